@@ -1,0 +1,4 @@
+# Sources of the text subsystem.
+target_sources(kalven_core PRIVATE
+  text/cp1252.cpp
+)

@@ -1,0 +1,36 @@
+// The interface text table: fixed 80-byte Windows-1252 records looked up by record and field.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace kalven {
+
+// Texts come back in UTF-8; the marks are applied to the Windows-1252 bytes first.
+// Every lookup reads its record from the file afresh; nothing is cached.
+class TextTable {
+public:
+    enum class Opening { Opened, Missing };
+
+    // OUVRE_TEXTES: opens the table at path, closing any table opened before.
+    // Missing means no table is open now; the caller reports it (two beeps and a message).
+    Opening OUVRE_TEXTES(const std::string& path);
+
+    bool isOpen() const;
+
+    // LIT_ENREG: the cleaned text of one record; "-?-" with no table open.
+    std::string LIT_ENREG(int16_t record) const;
+
+    // TEXTE: field F (from 1) of record R; "???" when missing, "" for F <= 0.
+    std::string TEXTE(int16_t record, int16_t field) const;
+
+    // The number that starts TEXTE(record, field), read by the decimal reader (0 when none).
+    double number(int16_t record, int16_t field) const;
+
+private:
+    mutable std::ifstream file_;
+    bool open_ = false;
+};
+
+}  // namespace kalven

@@ -1,0 +1,3 @@
+# Sources of the platform windows.
+target_sources(kalven_ui PRIVATE
+)

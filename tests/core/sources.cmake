@@ -1,0 +1,2 @@
+# Core test sources, grouped by subsystem.
+include(core/text/tests.cmake)

@@ -1,0 +1,4 @@
+# Tests of the text subsystem.
+target_sources(kalven_core_tests PRIVATE
+  core/text/cp1252_test.cpp
+)
