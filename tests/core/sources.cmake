@@ -1,2 +1,3 @@
 # Core test sources, grouped by subsystem.
 include(core/text/tests.cmake)
+include(core/geometry/tests.cmake)
