@@ -2,10 +2,12 @@
 #pragma once
 
 #include <QImage>
+#include <QPen>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 namespace kalven {
@@ -118,9 +120,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QImage& target();
-    void drawSegment(QPointF from, QPointF to, int bgr);
-    void finishDrawing();
+    QPen penFor(int bgr) const;
+    double pixelsPerUnitX() const;
+    double pixelsPerUnitY() const;
+    void paintOn(const std::function<void(QPainter&)>& draw);
 
     double left_ = 0.0;
     double top_ = 0.0;
@@ -136,6 +139,7 @@ private:
     Qt::MouseButton pressedButton_ = Qt::NoButton;
     QImage persistentImage_;
     QImage screenImage_;
+    bool provisionalShown_ = false;
 };
 
 }  // namespace kalven
