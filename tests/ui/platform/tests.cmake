@@ -1,0 +1,2 @@
+# Tests of the platform layer.
+kalven_ui_test(drawing_area_test platform/drawing_area_test.cpp)
