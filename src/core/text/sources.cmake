@@ -1,4 +1,6 @@
 # Sources of the text subsystem.
 target_sources(kalven_core PRIVATE
   text/cp1252.cpp
+  text/decimal.cpp
+  text/number_format.cpp
 )

@@ -1,4 +1,6 @@
 # Tests of the text subsystem.
 target_sources(kalven_core_tests PRIVATE
   core/text/cp1252_test.cpp
+  core/text/decimal_test.cpp
+  core/text/number_format_test.cpp
 )
