@@ -66,10 +66,15 @@ public:
     virtual void setBusy(bool busy) = 0;
     // Lets pending window events run (a yield inside a long handler).
     virtual void processEvents() = 0;
+    // Sleeps until at least one window event arrives, then lets pending events run
+    // (the start-up wait for the splash, without spinning the processor).
+    virtual void waitForEvents() = 0;
     virtual QDateTime now() const = 0;
     virtual QSize screenSize() const = 0;  // device-independent pixels
 
-    // Ends the program at once with the given status (fatal start-up errors).
+    // Ends the program at once with the given status (fatal start-up errors); it does
+    // not return. Callers still return right after it, so a test double may record the
+    // status and throw instead.
     virtual void exitProgram(int status) = 0;
 };
 

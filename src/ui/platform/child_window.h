@@ -1,0 +1,46 @@
+// The base of every window shown inside the main window's frame: load on creation, unload on close.
+#pragma once
+
+#include <QWidget>
+
+class QMdiSubWindow;
+
+namespace kalven {
+
+struct AppContext;
+
+// A derived window's constructor is its Load handler (it sets its OUV_ marker);
+// unloadHandler() is its Unload handler (it clears the marker). Derived classes
+// take exactly (AppContext&) in their constructor so that ChildWindows can create them.
+class ChildWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChildWindow(AppContext& context);
+
+    // The frame that holds the window inside the main window; nullptr before it is placed.
+    QMdiSubWindow* frame() const;
+
+    // Closes the window and its frame, unless queryUnload() refuses; true when it went.
+    bool unload();
+
+    // True from the moment the window has unloaded until it is deleted.
+    bool isUnloaded() const { return unloaded_; }
+
+protected:
+    // QueryUnload: return false to keep the window (the geometry window minimises instead).
+    virtual bool queryUnload() { return true; }
+    // Unload: runs once, when the window really goes.
+    virtual void unloadHandler() {}
+    // Runs once the frame exists, before the window is first shown: frame flags, size, position.
+    virtual void framed(QMdiSubWindow& frame);
+
+    void closeEvent(QCloseEvent* event) override;
+
+    AppContext& ctx;
+
+private:
+    friend class ChildWindows;
+    bool unloaded_ = false;
+};
+
+}  // namespace kalven
