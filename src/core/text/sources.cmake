@@ -2,5 +2,7 @@
 target_sources(kalven_core PRIVATE
   text/cp1252.cpp
   text/decimal.cpp
+  text/help_page.cpp
   text/number_format.cpp
+  text/text_table.cpp
 )
