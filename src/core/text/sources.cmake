@@ -4,5 +4,6 @@ target_sources(kalven_core PRIVATE
   text/decimal.cpp
   text/help_page.cpp
   text/number_format.cpp
+  text/settings.cpp
   text/text_table.cpp
 )
