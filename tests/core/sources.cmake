@@ -1,3 +1,4 @@
 # Core test sources, grouped by subsystem.
 include(core/text/tests.cmake)
 include(core/geometry/tests.cmake)
+include(core/state/tests.cmake)

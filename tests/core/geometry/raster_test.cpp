@@ -1,0 +1,95 @@
+#include "core/geometry/raster.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "core/geometry/outline.h"
+#include "core/geometry/random_catchment.h"
+#include "core/geometry/raster_reference.h"
+#include "support/fixtures.h"
+
+namespace kalven {
+namespace {
+
+const Yield kGoOn = [](int32_t) { return true; };
+
+TEST(BxyIn, SquareHasOneHundredCellsAroundItsCentre) {
+    ProjectState s = test::plane_state(100);
+    GeometryEditState edit;
+    test::draw_outline(s, edit, {{10, 10}, {30, 10}, {30, 30}, {10, 30}});
+    ASSERT_TRUE(close_outline(s).accepted());
+    std::vector<int32_t> columns;
+    const RasterOutcome outcome = BXY_IN(s, edit, [&](int32_t x) {
+        columns.push_back(x);
+        return true;
+    });
+    ASSERT_EQ(outcome, RasterOutcome::Done);
+    EXPECT_TRUE(edit.MAILLES_PRETES);
+    EXPECT_EQ(s.BV[0].NB_MAILLES, 100);
+    ASSERT_EQ(s.MAILLES.size(), 101u);
+    EXPECT_EQ(s.MAILLES[1], (Maille{11, 11, 0.0f, 0}));
+    EXPECT_EQ(s.MAILLES[2], (Maille{11, 13, 0.0f, 0}));
+    EXPECT_EQ(s.MAILLES[11], (Maille{13, 11, 0.0f, 0}));
+    EXPECT_EQ(s.MAILLES[100], (Maille{29, 29, 0.0f, 0}));
+    EXPECT_FLOAT_EQ(s.CG_X, 20.0f);
+    EXPECT_FLOAT_EQ(s.CG_Y, 20.0f);
+    EXPECT_FLOAT_EQ(s.PERIMETRE, 80.0f);
+    ASSERT_EQ(columns.size(), 50u);  // every odd column of the plane yields
+    EXPECT_EQ(columns.front(), 1);
+    EXPECT_EQ(columns.back(), 99);
+}
+
+TEST(BxyIn, MoreThan32700CellsOnTheLargestPlane) {
+    ProjectState s = test::plane_state(1001);
+    GeometryEditState edit;
+    test::draw_outline(s, edit, {{0, 0}, {1001, 0}, {1001, 1001}, {0, 1001}});
+    ASSERT_TRUE(close_outline(s).accepted());
+    EXPECT_EQ(BXY_IN(s, edit, kGoOn), RasterOutcome::TooManyCells);
+    EXPECT_FALSE(edit.MAILLES_PRETES);
+    EXPECT_EQ(s.BV[0].NB_MAILLES, 0);
+    EXPECT_EQ(s.MAILLES.size(), 1u);
+}
+
+TEST(BxyIn, ThinOutlineWithoutCells) {
+    ProjectState s = test::plane_state(100);
+    GeometryEditState edit;
+    test::draw_outline(s, edit, {{10, 10}, {20, 10}, {20, 11}});
+    ASSERT_TRUE(close_outline(s).accepted());
+    EXPECT_EQ(BXY_IN(s, edit, kGoOn), RasterOutcome::NoCells);
+    EXPECT_FALSE(edit.MAILLES_PRETES);
+    EXPECT_EQ(s.CG_X, 0.0f);
+}
+
+TEST(BxyIn, StopsWhenTheYieldSaysSo) {
+    ProjectState s = test::plane_state(100);
+    GeometryEditState edit;
+    test::draw_outline(s, edit, {{10, 10}, {30, 10}, {30, 30}, {10, 30}});
+    ASSERT_TRUE(close_outline(s).accepted());
+    EXPECT_EQ(BXY_IN(s, edit, [](int32_t x) { return x < 15; }), RasterOutcome::Abandoned);
+    EXPECT_FALSE(edit.MAILLES_PRETES);
+    EXPECT_EQ(s.BV[0].NB_MAILLES, 0);
+}
+
+TEST(BxyIn, MatchesThePlainLoopOnRandomCatchments) {
+    std::mt19937 rng(20240501);
+    const int16_t dims[] = {50, 101, 400, 1001};
+    int compared = 0;
+    for (int round = 0; round < 40; ++round) {
+        ProjectState s = test::plane_state(dims[round % 4]);
+        GeometryEditState edit;
+        if (!test::random_outline(s, edit, rng, 5 + round % 30)) continue;
+        const test::ReferenceRaster expected = test::reference_raster(s, edit);
+        const RasterOutcome outcome = BXY_IN(s, edit, kGoOn);
+        ASSERT_EQ(outcome, expected.outcome) << "round " << round;
+        ++compared;
+        if (outcome != RasterOutcome::Done) continue;
+        const std::vector<Maille> got(s.MAILLES.begin() + 1, s.MAILLES.end());
+        ASSERT_EQ(got, expected.cells) << "round " << round;
+    }
+    EXPECT_GT(compared, 30);
+}
+
+}  // namespace
+}  // namespace kalven
