@@ -1,0 +1,110 @@
+// Pending edits, Apply, the size labels and the shape indices of the characteristics window.
+#include "ui/characteristics/characteristics_labels.h"
+#include "ui/characteristics/characteristics_window.h"
+
+#include "core/characteristics/shape_indices.h"
+#include "core/characteristics/size_texts.h"
+#include "core/runoff/unit_hydrograph.h"
+#include "core/text/number_format.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/notifications.h"
+#include "ui/platform/services.h"
+#include "ui/runoff/hydro_g.h"
+#include "ui/runoff/hydro_u.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kalven {
+
+namespace {
+
+QString plain(float v) { return QString::fromStdString(plain_number(v)); }
+
+// A number as the message shows it: shortest form, no pattern, no leading blank.
+QString general(double v) { return QString::number(v, 'g', 15); }
+
+}  // namespace
+
+void AFF_CARAC(AppContext& ctx, int record) {
+    if (record != 0 || ctx.state.OUV_BASSIN_C == FAUX) return;
+    if (BASSIN_C* w = ctx.windows.loaded<BASSIN_C>()) w->showSizes();
+}
+
+void BASSIN_C::showSizes() {
+    const ProjectState& s = ctx.state;
+    const BasinRecord& bv = s.BV[0];
+    const auto str = [](const std::string& t) { return QString::fromStdString(t); };
+    if (bv.NB_MAILLES < 1)
+        ETR[0]->setText(text(71, 1) + text(71, 5) + text(71, 2));
+    else
+        ETR[0]->setText(text(71, 1) + str(FMT_SURF(ctx.texts, 4.0 * bv.NB_MAILLES * s.UNITE * s.UNITE)));
+    if (s.PERIMETRE > 0.0f)
+        ETR[1]->setText(text(71, 3) + str(FMT_LONG(ctx.texts, s.PERIMETRE * s.UNITE)));
+    else
+        ETR[1]->setText(text(71, 3) + text(71, 5) + text(71, 6));
+    if (bv.LONG_RESEAU > 0.0f)
+        ETR[2]->setText(text(71, 4) + str(FMT_LONG(ctx.texts, bv.LONG_RESEAU * s.UNITE)));
+    else
+        ETR[2]->setText(text(71, 4) + text(71, 5) + text(71, 6));
+}
+
+// Edits pending: Apply offered, labels red, result windows blank until Apply.
+void BASSIN_C::CAR_MODIF() {
+    ProjectState& s = ctx.state;
+    APPL->setEnabled(true);
+    s.CARAC_MODIF = VRAI;
+    setLabelColour("red");
+    if (!notify_if_open<HYDRO_U>(ctx.windows, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "C"))
+        notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "0");
+}
+
+void BASSIN_C::APPL_CAR() {
+    ProjectState& s = ctx.state;
+    const BasinRecord& bv = s.BV[0];
+    if (bv.PENTE_B < bv.PENTE_R) {
+        // The values are applied all the same; the student is only warned.
+        const QString message = text(77, 2) + plain(bv.PENTE_R).trimmed() + text(77, 3) + text(78, 1) +
+                                plain(bv.PENTE_B).trimmed() + text(78, 2);
+        ctx.services.message(message, text(77, 1), MessageIcon::Exclamation);
+    }
+    APPL->setEnabled(false);
+    s.CARAC_MODIF = FAUX;
+    showVelocities();
+    showSizes();
+    TK_UNIT->setText(plain(s.UNITE));
+    T_JB->setText(plain(bv.PENTE_B));
+    T_JR->setText(plain(bv.PENTE_R));
+    setLabelColour("blue");
+}
+
+void BASSIN_C::APPL_Click() {
+    APPL_CAR();
+    if (ctx.state.GEO_FINIE == VRAI) RECALC_HU();
+}
+
+// Both unit hydrographs again, from fresh travel times, and the result windows told.
+void BASSIN_C::RECALC_HU() {
+    ProjectState& s = ctx.state;
+    s.TC_BV = 0;
+    s.TC_SB = 0;
+    CALC_HU(s, true);
+    CALC_HU(s, false);
+    notify_if_open<HYDRO_U>(ctx.windows, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X");
+    notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+}
+
+void BASSIN_C::INDICES() {
+    const ProjectState& s = ctx.state;
+    if (s.GEO_FINIE != VRAI) {
+        ctx.services.message(text(76, 1), text(76, 2), MessageIcon::Information);
+        return;
+    }
+    const ShapeIndices indices = shape_indices(s);
+    const QString message = text(73, 1) + general(indices.gravelius) + text(74, 1) + general(indices.horton) +
+                            text(75, 1) + general(indices.miller);
+    ctx.services.message(message, text(76, 2), MessageIcon::Information);
+}
+
+}  // namespace kalven

@@ -1,0 +1,212 @@
+#include "ui/characteristics/characteristics_window.h"
+
+#include "core/characteristics/velocities.h"
+#include "core/text/decimal.h"
+#include "core/text/number_format.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/services.h"
+#include "ui/shell/help.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace kalven {
+
+namespace {
+
+constexpr int HELP_PAGE = 2;
+
+float boxValue(const QLineEdit* box) { return float(decimal_value(box->text().toStdString())); }
+
+QString plain(float v) { return QString::fromStdString(plain_number(v)); }
+
+QLabel* heading(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+}  // namespace
+
+BASSIN_C::BASSIN_C(AppContext& context) : ChildWindow(context) {
+    ctx.state.OUV_BASSIN_C = VRAI;
+    createControls();
+    setCaptions();
+    fillLists();
+    loadFromState();
+    connectEditing();
+    install_help_key(*this, ctx, HELP_PAGE);
+    APPL_Click();
+}
+
+void BASSIN_C::createControls() {
+    for (auto& label : ETT) label = new QLabel(this);
+    for (int i : {1, 4}) {
+        delete ETT[i];
+        ETT[i] = heading(this);
+    }
+    ETT[6]->setWordWrap(true);
+    for (auto& label : ETR) label = new QLabel(this);
+    TK_UNIT = new QLineEdit(" 1.00", this);
+    T_JB = new QLineEdit(" 5.00", this);
+    T_JR = new QLineEdit(" 1.50", this);
+    for (QLineEdit* box : {TK_UNIT, T_JB, T_JR}) {
+        box->setMaximumWidth(90);
+        box->installEventFilter(this);
+    }
+    LBC = new QComboBox(this);
+    LRC = new QComboBox(this);
+    T_COM = new QPlainTextEdit(this);
+    T_COM->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    T_COM->setFixedHeight(70);
+    INDIC = new QPushButton(" i", this);
+    APPL = new QPushButton(this);
+    APPL->setDefault(true);
+    APPL->setEnabled(false);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(ETT[0], 0, 0);
+    grid->addWidget(TK_UNIT, 0, 1);
+    grid->addWidget(ETT[1], 1, 0, 1, 3);
+    grid->addWidget(ETT[2], 2, 0);
+    grid->addWidget(T_JB, 2, 1);
+    grid->addWidget(ETT[3], 3, 0);
+    grid->addWidget(LBC, 3, 1, 1, 2);
+    grid->addWidget(ETR[3], 4, 1, 1, 2);
+    grid->addWidget(ETT[4], 5, 0, 1, 3);
+    grid->addWidget(ETT[5], 6, 0);
+    grid->addWidget(T_JR, 6, 1);
+    grid->addWidget(ETT[6], 7, 0, 1, 3);
+    grid->addWidget(ETT[7], 8, 0);
+    grid->addWidget(LRC, 8, 1, 1, 2);
+    grid->addWidget(ETR[4], 9, 1, 1, 2);
+    for (int i = 0; i < 3; ++i) grid->addWidget(ETR[i], 10 + i, 0, 1, 3);
+    grid->addWidget(ETT[8], 13, 0, 1, 3);
+    grid->addWidget(T_COM, 14, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(INDIC);
+    buttons->addStretch();
+    buttons->addWidget(APPL);
+    grid->addLayout(buttons, 15, 0, 1, 3);
+    grid->setColumnStretch(2, 1);
+}
+
+void BASSIN_C::setCaptions() {
+    setWindowTitle(text(30, 1));
+    INDIC->setText(text(72, 3));
+    APPL->setText(text(72, 4));
+    const int records[9][2] = {{31, 1}, {31, 2}, {31, 3}, {32, 3}, {50, 1}, {50, 2}, {50, 3}, {51, 2}, {71, 7}};
+    for (int i = 0; i < 9; ++i) ETT[i]->setText(text(records[i][0], records[i][1]));
+}
+
+void BASSIN_C::fillLists() {
+    for (int i = 0; i < NB_TYPES; ++i) {
+        LBC->addItem(text(33 + i, 1));
+        LRC->addItem(text(52 + i, 1));
+    }
+}
+
+// Boxes, lists and comment from the state; their change handlers find nothing changed.
+void BASSIN_C::loadFromState() {
+    const ProjectState& s = ctx.state;
+    LBC->setCurrentIndex(s.BV[0].TYPE_COUV);
+    LRC->setCurrentIndex(s.BV[0].TYPE_LIT);
+    TK_UNIT->setText(plain(s.UNITE));
+    T_JB->setText(plain(s.BV[0].PENTE_B));
+    T_JR->setText(plain(s.BV[0].PENTE_R));
+    T_COM->setPlainText(QString::fromStdString(s.COMMENT_BSN));
+}
+
+void BASSIN_C::connectEditing() {
+    connect(TK_UNIT, &QLineEdit::textChanged, this, &BASSIN_C::unitChanged);
+    connect(T_JB, &QLineEdit::textChanged, this, &BASSIN_C::catchmentSlopeChanged);
+    connect(T_JR, &QLineEdit::textChanged, this, &BASSIN_C::riverSlopeChanged);
+    connect(LBC, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0 || i == ctx.state.BV[0].TYPE_COUV) return;
+        ctx.state.BV[0].TYPE_COUV = int16_t(i);
+        CAR_MODIF();
+    });
+    connect(LRC, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0 || i == ctx.state.BV[0].TYPE_LIT) return;
+        ctx.state.BV[0].TYPE_LIT = int16_t(i);
+        CAR_MODIF();
+    });
+    connect(T_COM, &QPlainTextEdit::textChanged, this,
+            [this] { ctx.state.COMMENT_BSN = T_COM->toPlainText().toStdString(); });
+    connect(APPL, &QPushButton::clicked, this, &BASSIN_C::APPL_Click);
+    connect(INDIC, &QPushButton::clicked, this, &BASSIN_C::INDICES);
+}
+
+// Metres per grid unit, 1 to 1000.
+void BASSIN_C::unitChanged() {
+    const float v = boxValue(TK_UNIT);
+    if (v == ctx.state.UNITE || v < 1.0f || v > 1000.0f) return;
+    ctx.state.UNITE = v;
+    CAR_MODIF();
+}
+
+// Slopes in per cent, strictly between 0 and 100.
+void BASSIN_C::catchmentSlopeChanged() {
+    const float v = boxValue(T_JB);
+    if (v == ctx.state.BV[0].PENTE_B || v <= 0.0f || v >= 100.0f) return;
+    ctx.state.BV[0].PENTE_B = v;
+    CAR_MODIF();
+}
+
+void BASSIN_C::riverSlopeChanged() {
+    const float v = boxValue(T_JR);
+    if (v == ctx.state.BV[0].PENTE_R || v <= 0.0f || v >= 100.0f) return;
+    ctx.state.BV[0].PENTE_R = v;
+    CAR_MODIF();
+}
+
+bool BASSIN_C::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (auto* box = qobject_cast<QLineEdit*>(watched)) checkOnLeave(box);
+    }
+    return ChildWindow::eventFilter(watched, event);
+}
+
+bool BASSIN_C::checkOnLeave(QLineEdit* box) {
+    const float v = boxValue(box);
+    const bool unit = box == TK_UNIT;
+    const bool bad = unit ? (v < 1.0f || v > 1000.0f) : (v < 0.0f || v > 100.0f);
+    if (!bad) return true;
+    ctx.services.beep();
+    box->setFocus();
+    box->setText(unit ? " 1.00" : box == T_JB ? " 2.00" : " 1.50");
+    return false;
+}
+
+void BASSIN_C::unloadHandler() { ctx.state.OUV_BASSIN_C = FAUX; }
+
+void BASSIN_C::REF(const QString& code) {
+    if (code.isEmpty()) return;
+    loadFromState();
+    APPL_CAR();
+}
+
+void BASSIN_C::setLabelColour(const char* colour) {
+    for (QLabel* label : ETR) label->setStyleSheet(QString("color: ") + colour);
+}
+
+void BASSIN_C::showVelocities() {
+    const auto label = [this](float v) {
+        return text(72, 1) + QString::fromStdString(format_number(v, v >= 1.0f ? "##0.0" : "0.00")) + text(72, 2);
+    };
+    ETR[3]->setText(label(V_BASSIN(ctx.state, 0)));
+    ETR[4]->setText(label(V_LIT(ctx.state, 0)));
+}
+
+QString BASSIN_C::text(int record, int field) const {
+    return QString::fromStdString(ctx.texts.TEXTE(int16_t(record), int16_t(field)));
+}
+
+}  // namespace kalven

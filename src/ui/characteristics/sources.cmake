@@ -1,0 +1,5 @@
+# Sources of the characteristics windows.
+target_sources(kalven_ui PRIVATE
+  characteristics/characteristics_apply.cpp
+  characteristics/characteristics_window.cpp
+)

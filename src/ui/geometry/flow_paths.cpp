@@ -1,0 +1,178 @@
+// Flow-path animation and isochrone map of the geometry window, with their stop hand-shake.
+#include "ui/geometry/geometry_window.h"
+
+#include "core/geometry/isochrones.h"
+#include "core/geometry/travel_times.h"
+#include "ui/geometry/geometry_drawing.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/platform/services.h"
+#include "ui/runoff/hydro_u.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+#include <vector>
+
+namespace kalven {
+
+namespace {
+
+bool anySubBasinActive(const ProjectState& s) {
+    for (int i = 1; i <= 4; ++i)
+        if (s.BV[i].ACTIF != 0) return true;
+    return false;
+}
+
+// The ten bars of the time-area diagram (band 10 has none), one tenth of T wide each.
+std::vector<TimeAreaBar> timeAreaBars(const ProjectState& s, const BandCounts& counts, int32_t T) {
+    std::vector<TimeAreaBar> bars;
+    const float dt = float(T) / 10.0f;
+    for (int b = 0; b <= 9; ++b)
+        bars.push_back({float(b) * dt, float(b) * dt + dt, float(time_area_discharge(counts[b], s.UNITE, T)),
+                        s.COUL_ISO[b]});
+    return bars;
+}
+
+}  // namespace
+
+// Finish when the geometry is complete: the flow paths, cell after cell, until Finish stops them.
+void BASSIN_G::runFlowPaths() {
+    ProjectState& s = ctx.state;
+    const QPointer<BASSIN_G> self(this);
+    const uint64_t generation = s.generation;
+    setInstruction(22, 3);
+    s.ETAT_GEO = 4;
+    FINI->setText(text(22, 4));
+    ISOC->setEnabled(false);
+    CHEMINS();
+    if (!stillThere(self, s, generation)) {
+        // The window went with the animation; nothing is left to stop.
+        if (s.generation == generation && (s.ETAT_GEO == 4 || s.ETAT_GEO == 3)) s.ETAT_GEO = 2;
+        return;
+    }
+    endAnimation();
+}
+
+void BASSIN_G::CHEMINS() {
+    ProjectState& s = ctx.state;
+    Services& services = ctx.services;
+    const QPointer<BASSIN_G> self(this);
+    const uint64_t generation = s.generation;
+    IDB->clear();
+    DESS_GEO(s, *IDB);
+    const int count = s.BV[0].NB_MAILLES;
+    for (int k = 1; k <= count; ++k) {
+        services.processEvents();
+        if (!stillThere(self, s, generation)) return;
+        if (s.ETAT_GEO == 3) break;
+        const Maille& cell = s.MAILLES[k];
+        const PointDense& p = s.RESEAU_DENSE[cell.pt_reseau];
+        drawCellSquare(*IDB, cell, GEO_VERT);
+        IDB->line(cell.x, cell.y, p.x, p.y, GEO_ROUGE);
+    }
+    DESS_GEO(s, *IDB);
+}
+
+// After an animation: back to idle when it ended or was stopped; when a command changed the
+// mode meanwhile, the captions of a new outline.
+void BASSIN_G::endAnimation() {
+    ProjectState& s = ctx.state;
+    if (s.ETAT_GEO == 4 || s.ETAT_GEO == 3) {
+        setInstruction(22, 1);
+        FINI->setText(text(22, 2));
+        ISOC->setEnabled(true);
+        s.ETAT_GEO = 2;
+    } else {
+        setInstruction(21, 1);
+        FINI->setText(text(21, 3));
+    }
+}
+
+// ISOC: the whole-catchment map at once when no sub-basin is active, else the choice of panels.
+void BASSIN_G::isochroneReleased(bool shift) {
+    if (!CD_ISO->isVisible() && !anySubBasinActive(ctx.state)) {
+        panelReleased(0, shift);
+    } else {
+        CD_ISO->setVisible(!CD_ISO->isVisible());
+    }
+}
+
+// A panel: 0 the catchment alone, 1 with sub-basins; Shift keeps the window minimised meanwhile.
+void BASSIN_G::panelReleased(int panel, bool shift) {
+    ProjectState& s = ctx.state;
+    const QPointer<BASSIN_G> self(this);
+    const uint64_t generation = s.generation;
+    CD_ISO->hide();
+    setInstruction(23, 2);
+    s.ETAT_GEO = 4;
+    FINI->setText(text(22, 4));
+    ISOC->setEnabled(false);
+    if (shift && frame() != nullptr) frame()->showMinimized();
+    ISOCHRO(panel - 1);
+    if (!stillThere(self, s, generation)) {
+        if (s.generation == generation && (s.ETAT_GEO == 4 || s.ETAT_GEO == 3)) s.ETAT_GEO = 2;
+        return;
+    }
+    if (s.ETAT_GEO != 4 && s.ETAT_GEO != 3) {
+        endAnimation();
+        return;
+    }
+    setInstruction(22, 1);
+    FINI->setText(text(22, 2));
+    ISOC->setEnabled(true);
+    s.ETAT_GEO = 2;
+    if (shift && frame() != nullptr) frame()->showNormal();
+}
+
+// The isochrone map: every cell filled with the colour of its tenth of the longest travel time
+// T, then the time-area bars in the unit-hydrograph window. r = -1 the catchment alone (yields
+// per cell unless ISO_RAPIDE), r = 0 with the active sub-basins.
+void BASSIN_G::ISOCHRO(int r) {
+    ProjectState& s = ctx.state;
+    Services& services = ctx.services;
+    const QPointer<BASSIN_G> self(this);
+    const uint64_t generation = s.generation;
+    const bool alone = r == -1;
+    BandCounts counts{};
+    IDB->clear();
+    DESS_GEO(s, *IDB);
+    if ((alone ? s.TC_BV : s.TC_SB) == 0) TEMPS_CONC(s, alone);
+    const int32_t T = alone ? s.TC_BV : s.TC_SB;
+    const VelocityTables tables = velocity_tables(s);
+    const bool quick = edit.ISO_RAPIDE;
+    bool reported = false;
+    const int count = s.BV[0].NB_MAILLES;
+    for (int k = 1; k <= count; ++k) {
+        if (alone && !quick) {
+            services.processEvents();
+            if (!stillThere(self, s, generation)) return;
+            if (s.ETAT_GEO == 3) return;
+        }
+        if (!alone && s.ETAT_GEO == 3) break;
+        const float t = alone ? travel_time_alone(s, tables, k) : travel_time_with_subbasins(s, tables, k);
+        const int band = isochrone_band(t, s.UNITE, T);
+        if (band < 0) {
+            // A stale T (characteristics not applied) puts cells out of the ten bands: said once.
+            if (!reported) {
+                const QString why = T == 0 ? "Division by zero" : "Subscript out of range";
+                services.message("PROBLEME DANS <<ISOCHRO>> !!! ... " + why, QString(), MessageIcon::None);
+            }
+            reported = true;
+            if (!stillThere(self, s, generation)) return;
+            continue;
+        }
+        fillCellSquare(*IDB, s.MAILLES[k], s.COUL_ISO[band]);
+        ++counts[band];
+    }
+    if (alone) edit.ISO_RAPIDE = false;
+    if (s.OUV_HYDRO_U == VRAI) {
+        if (HYDRO_U* unitWindow = ctx.windows.loaded<HYDRO_U>())
+            unitWindow->drawTimeAreaBars(timeAreaBars(s, counts, T));
+    }
+    DESS_GEO(s, *IDB);
+}
+
+}  // namespace kalven

@@ -1,0 +1,343 @@
+#include "ui/geometry/geometry_window.h"
+
+#include "core/geometry/edit_state.h"
+#include "core/text/number_format.h"
+#include "ui/geometry/geometry_drawing.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/platform/services.h"
+#include "ui/platform/twips.h"
+#include "ui/shell/help.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalven {
+
+namespace {
+
+// Design heights of the top strip, twips.
+constexpr int kButtonTop = 30;
+constexpr int kButtonHeight = 315;
+constexpr int kPlaneTop = 360;
+constexpr int kReadoutWidth = 1500;
+
+// A 3-D panel of the isochrone choice: it acts on release, where the Shift state is read.
+class ReleasePanel : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+    std::function<void(bool shift)> released;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const bool inside = rect().contains(event->position().toPoint());
+        const bool shift = event->modifiers() & Qt::ShiftModifier;
+        QPushButton::mouseReleaseEvent(event);
+        if (inside && event->button() == Qt::LeftButton && released) released(shift);
+    }
+};
+
+}  // namespace
+
+BASSIN_G::BASSIN_G(AppContext& context) : ChildWindow(context) {
+    ctx.state.OUV_BASSIN_G = VRAI;
+    createControls();
+    setCaptions();
+    loadSetup();
+    install_help_key(*this, ctx, 1);
+}
+
+void BASSIN_G::createControls() {
+    QFont bold = font();
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    setFont(bold);
+
+    IDB = new DrawingArea(this);
+    IDB->setGeometry(twips_rect(0, kPlaneTop, 5835, 5205));
+    IDB->setPointer(PointerShape::Cross);
+    connect(IDB, &DrawingArea::mouseDown, this, &BASSIN_G::onMouseDown);
+    connect(IDB, &DrawingArea::mouseMoved, this, &BASSIN_G::onMouseMoved);
+    connect(IDB, &DrawingArea::mouseUp, this, &BASSIN_G::onMouseUp);
+    connect(IDB, &DrawingArea::keyDown, this, [this](int key, Qt::KeyboardModifiers) { onPlaneKey(key); });
+
+    FINI = new QPushButton(this);
+    FINI->setGeometry(twips_rect(0, kButtonTop, 1035, kButtonHeight));
+    connect(FINI, &QPushButton::clicked, this, &BASSIN_G::FINI_CLICK);
+
+    auto* isoc = new ReleasePanel(this);
+    isoc->released = [this](bool shift) { isochroneReleased(shift); };
+    ISOC = isoc;
+    ISOC->setGeometry(twips_rect(1080, kButtonTop, 1125, kButtonHeight));
+
+    // The square glyph of the symbol font, drawn with the platform's own square.
+    CARRE = new QPushButton(QString(QChar(0x25A1)), this);
+    CARRE->setGeometry(twips_rect(2220, kButtonTop, 210, kButtonHeight));
+    connect(CARRE, &QPushButton::clicked, this, &BASSIN_G::clickSquare);
+
+    for (int i = 0; i < 3; ++i) ETT[i] = new QLabel(this);
+    ETT[0]->setStyleSheet("color: blue");
+    ETT[1]->setAlignment(Qt::AlignCenter);
+    ETT[2]->setWordWrap(true);
+
+    CD_ISO = new QFrame(this);
+    CD_ISO->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    CD_ISO->setGeometry(twips_rect(1080, kPlaneTop, 2400, 900));
+    for (int i = 0; i < 2; ++i) {
+        auto* panel = new ReleasePanel(CD_ISO);
+        panel->setGeometry(twips_rect(60, 60 + i * 405, 2280, 375));
+        panel->released = [this, i](bool shift) { panelReleased(i, shift); };
+        connect(panel, &QPushButton::clicked, this, [this] { edit.ISO_RAPIDE = true; });
+        BOP_ISO[i] = panel;
+    }
+    CD_ISO->hide();
+}
+
+void BASSIN_G::setCaptions() {
+    setWindowTitle(text(20, 1));
+    ETT[0]->move(twips_to_px(1100), ETT[0]->y());
+    ISOC->setText(text(23, 3));
+    BOP_ISO[0]->setText(text(24, 1));
+    BOP_ISO[1]->setText(text(24, 2));
+}
+
+void BASSIN_G::loadSetup() {
+    ProjectState& s = ctx.state;
+    finishing_ = false;
+    // On a loaded catchment this also rebuilds the bounding box the inside test needs.
+    prepare_geometry_edit(s, edit);
+    if (s.GEO_FINIE == VRAI) {
+        ETT[0]->clear();
+        setInstruction(22, 1);
+        FINI->setText(text(22, 2));
+        FINI->setVisible(true);
+        FINI->setEnabled(true);
+        ISOC->setVisible(true);
+        return;
+    }
+    setInstruction(21, 1);
+    FINI->hide();
+    ISOC->hide();
+    FINI->setEnabled(false);
+    ETT[1]->clear();
+    ETT[0]->clear();
+}
+
+// Design size: the plane of 5835 x 5205 twips under the button strip.
+QSize BASSIN_G::sizeHint() const { return twips_size(5835 + 60, 5205 + 390); }
+
+void BASSIN_G::framed(QMdiSubWindow& frame) { frame.resize(frame.sizeHint()); }
+
+// Resize: lay the controls out, then clear and redraw the plane.
+void BASSIN_G::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    if (SAUT_RESIZE) {
+        SAUT_RESIZE = false;
+        return;
+    }
+    QMdiSubWindow* f = frame();
+    if (f != nullptr && f->isMinimized()) {
+        SAUT_RESIZE = true;
+        return;
+    }
+    const QSize outer = f != nullptr ? f->size() : size();
+    if (!(px_to_twips(outer.height()) > 800 && px_to_twips(outer.width()) > 200)) return;
+    layoutControls(px_to_twips(width()));
+    redrawPlane();
+}
+
+void BASSIN_G::layoutControls(int w) {
+    const int h = px_to_twips(height());
+    IDB->setGeometry(twips_rect(0, kPlaneTop, w - 60, h - 390));
+    int carreRight = 0;
+    if (w >= 2500) {
+        FINI->setGeometry(twips_rect(0, kButtonTop, 1035, kButtonHeight));
+        ISOC->setGeometry(twips_rect(1080, kButtonTop, 1125, kButtonHeight));
+        CARRE->setGeometry(twips_rect(2220, kButtonTop, 255, kButtonHeight));
+        carreRight = 2220 + 255;
+    } else {
+        const int u = (w - 60) / 9;
+        FINI->setGeometry(twips_rect(0, kButtonTop, 4 * u, kButtonHeight));
+        ISOC->setGeometry(twips_rect(4 * u + 45, kButtonTop, 4 * u, kButtonHeight));
+        CARRE->setGeometry(twips_rect(8 * u + 60, kButtonTop, u, kButtonHeight));
+        carreRight = 9 * u + 60;
+    }
+    // The counter sits where ISOC stands, which is hidden while points are counted.
+    ETT[0]->setGeometry(twips_rect(1100, kButtonTop, 1100, kButtonHeight));
+    const int readoutLeft = std::max(carreRight + 90, w - kReadoutWidth);
+    ETT[1]->setGeometry(twips_rect(readoutLeft, kButtonTop, kReadoutWidth, kButtonHeight));
+    ETT[2]->setGeometry(twips_rect(carreRight + 90, 0, std::max(0, readoutLeft - carreRight - 150), kPlaneTop));
+}
+
+void BASSIN_G::redrawPlane() {
+    const int16_t dim = ctx.state.DIM_SURF;
+    IDB->setScale(0, dim, dim, 0);
+    IDB->clear();
+    if (ctx.state.GEO_FINIE != VRAI) DESS_GRILLE(dim, *IDB, ctx.services);
+    DESS_GEO(ctx.state, *IDB);
+}
+
+// CARRE: sizes the window so that the plane is square; a window of the right size already
+// gets no resize event, so it is redrawn at once. A maximised window is first restored.
+void BASSIN_G::clickSquare() {
+    QMdiSubWindow* f = frame();
+    if (f == nullptr) return;
+    if (f->isMaximized() || f->isMinimized()) f->showNormal();
+    const int side = std::min(IDB->width(), IDB->height());
+    const QSize border = f->size() - size();
+    const QSize target = QSize(side + twips_to_px(60), side + twips_to_px(390)) + border;
+    if (f->size() == target) {
+        redrawPlane();
+        return;
+    }
+    f->resize(target);
+}
+
+void BASSIN_G::REF(const QString& code) {
+    if (code.isEmpty()) return;
+    IDB->clear();
+    DESS_GEO(ctx.state, *IDB);
+    DESS_GRILLE(ctx.state.DIM_SURF, *IDB, ctx.services);
+    loadSetup();
+}
+
+void BASSIN_G::REF_SB(const QString& code) {
+    if (code.isEmpty()) return;
+    edit.NUM_SB = int16_t(code.toShort());
+}
+
+void BASSIN_G::FINI_VISIB() {
+    FINI->setEnabled(true);
+    ISOC->setEnabled(true);
+}
+
+void BASSIN_G::FINI_CLICK() {
+    switch (ctx.state.ETAT_GEO) {
+    case 0: closeOutline(); break;
+    case 1: finishNetwork(); break;
+    case 2: runFlowPaths(); break;
+    case 4: ctx.state.ETAT_GEO = 3; break;
+    case 6: finishChannel(); break;
+    default: break;
+    }
+}
+
+void BASSIN_G::enterChannelMode() {
+    FINI->setText(text(21, 5));
+    FINI->setEnabled(false);
+    ISOC->setEnabled(false);
+}
+
+bool BASSIN_G::queryUnload() {
+    ProjectState& s = ctx.state;
+    s.BSN_PRET = FAUX;
+    if (s.GEO_FINIE == VRAI || s.FIN_APPLI == VRAI) return true;
+    // A half-drawn catchment is not lost: the window only goes to an icon.
+    if (QMdiSubWindow* f = frame()) f->showMinimized();
+    return false;
+}
+
+void BASSIN_G::unloadHandler() { ctx.state.OUV_BASSIN_G = FAUX; }
+
+void BASSIN_G::onMouseDown(Qt::MouseButton, bool, double x, double y) { drawRubberBand(x, y, true); }
+
+void BASSIN_G::onMouseMoved(Qt::MouseButtons buttons, bool, double x, double y) {
+    ProjectState& s = ctx.state;
+    ETT[1]->setText(QString::fromStdString("x: " + format_number(x, "0") + "   y: " + format_number(y, "0")));
+    if (s.ETAT_GEO == 5) return;
+    IDB->setPointer(PointerShape::Cross);
+    if (buttons == Qt::NoButton) return;
+    if (s.ETAT_GEO == 1 && !finishing_) {
+        const int16_t sx = snap(x), sy = snap(y);
+        for (int i = 0; i < s.NB_NOEUDS; ++i) {
+            if (s.NOEUDS[i].x != sx || s.NOEUDS[i].y != sy) continue;
+            // Pressing on a node starts a tributary from it.
+            IDB->setPointer(PointerShape::FourWay);
+            s.NOEUDS[s.NB_NOEUDS].aval = int16_t(i);
+            break;
+        }
+    }
+    drawRubberBand(x, y, false);
+}
+
+void BASSIN_G::onMouseUp(Qt::MouseButton, bool, double x, double y) {
+    const int16_t sx = snap(x), sy = snap(y);
+    switch (ctx.state.ETAT_GEO) {
+    case 0: AJ_CONTOUR(sx, sy); break;
+    case 1:
+        if (!finishing_) AJ_NOEUD(sx, sy);
+        break;
+    case 6: AJ_CANAL(sx, sy); break;
+    default: break;
+    }
+}
+
+void BASSIN_G::onPlaneKey(int key) {
+    if (key != Qt::Key_Backspace && key != Qt::Key_Delete) return;
+    bool removed = false;
+    switch (ctx.state.ETAT_GEO) {
+    case 0: removed = SUP_CONTOUR(); break;
+    case 1: removed = !finishing_ && SUP_NOEUD(); break;
+    case 6: removed = SUP_CANAL(); break;
+    default: break;
+    }
+    if (!removed) return;
+    IDB->clear();
+    DESS_GRILLE(ctx.state.DIM_SURF, *IDB, ctx.services);
+    DESS_GEO(ctx.state, *IDB);
+}
+
+// The rubber band joins the last confirmed point to the pointer without touching the kept image.
+void BASSIN_G::drawRubberBand(double x, double y, bool press) {
+    const ProjectState& s = ctx.state;
+    IDB->setPersistent(false);
+    if (!press) IDB->refresh();
+    if (s.ETAT_GEO == 0 && s.NB_CONTOUR > 0) {
+        const PointContour& from = s.PTS_CONTOUR[s.NB_CONTOUR - 1];
+        IDB->line(from.x, from.y, x, y, GEO_ROUGE);
+        drawVertexSquare(*IDB, x, y, GEO_ROUGE);
+    } else if (s.ETAT_GEO == 1 && s.NB_NOEUDS < int(s.NOEUDS.size())) {
+        const Noeud& from = s.NOEUDS[s.NOEUDS[s.NB_NOEUDS].aval];
+        IDB->line(from.x, from.y, x, y, GEO_ROUGE);
+        IDB->circle(x, y, 0.6, GEO_ROUGE);
+    } else if (s.ETAT_GEO == 6 && s.NB_PT_CANAL < int(s.PT_CANAL.size())) {
+        const PointCanal& from = s.PT_CANAL[s.PT_CANAL[s.NB_PT_CANAL].prec];
+        IDB->line(from.x, from.y, x, y, GEO_ROUGE);
+        if (press) IDB->circle(x, y, 0.6, GEO_ROUGE);
+        else drawVertexSquare(*IDB, x, y, GEO_ROUGE);
+    }
+    IDB->setPersistent(true);
+}
+
+// Pointer position to whole grid units: nearest, halves to even, clamped to the plane.
+int16_t BASSIN_G::snap(double v) const {
+    const double r = std::nearbyint(v);
+    return int16_t(std::clamp(r, 0.0, double(ctx.state.DIM_SURF)));
+}
+
+QString BASSIN_G::text(int record, int field) const {
+    return QString::fromStdString(ctx.texts.TEXTE(int16_t(record), int16_t(field)));
+}
+
+void BASSIN_G::setInstruction(int record, int field) { ETT[2]->setText(text(record, field)); }
+
+void BASSIN_G::setCounter(int value) { ETT[0]->setText(QString::fromStdString(format_number(value, "00"))); }
+
+void BASSIN_G::beepTwice() {
+    ctx.services.beep();
+    ctx.services.beep();
+}
+
+bool BASSIN_G::stillThere(const QPointer<BASSIN_G>& self, const ProjectState& state, uint64_t generation) {
+    return !self.isNull() && !self->isUnloaded() && state.generation == generation;
+}
+
+}  // namespace kalven

@@ -1,0 +1,105 @@
+// River-network editing of the geometry window and the finishing of the network.
+#include "ui/geometry/geometry_window.h"
+
+#include "core/geometry/attachment.h"
+#include "core/geometry/network.h"
+#include "core/runoff/unit_hydrograph.h"
+#include "core/text/number_format.h"
+#include "ui/characteristics/characteristics_labels.h"
+#include "ui/geometry/geometry_drawing.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/platform/services.h"
+#include "ui/runoff/hydro_u.h"
+#include "ui/shell/main_window.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kalven {
+
+void BASSIN_G::AJ_NOEUD(int16_t x, int16_t y) {
+    ProjectState& s = ctx.state;
+    const EditResult result = kalven::AJ_NOEUD(s, edit, x, y);
+    if (!result.accepted()) {
+        beepTwice();
+        return;
+    }
+    drawEdit(result);
+    FINI->setEnabled(true);
+    setCounter(s.NB_NOEUDS);
+    AFF_CARAC(ctx, 0);
+}
+
+bool BASSIN_G::SUP_NOEUD() {
+    ProjectState& s = ctx.state;
+    if (!kalven::SUP_NOEUD(s)) return false;
+    AFF_CARAC(ctx, 0);
+    if (s.NB_NOEUDS == 1) FINI->setEnabled(false);
+    setCounter(s.NB_NOEUDS);
+    return true;
+}
+
+// Finish in network mode. While the raster still runs only the request is noted; the raster
+// calls this again when it ends.
+void BASSIN_G::finishNetwork() {
+    edit.FIN_DEMANDEE = true;
+    ETT[0]->clear();
+    FINI->hide();
+    setInstruction(21, 6);
+    if (!edit.MAILLES_PRETES) return;
+    finishing_ = true;
+    if (!attachCells()) return;
+    finishing_ = false;
+    completeNetwork();
+}
+
+// Resampling and RATTACHE, with the attachment's progress and its paths that leave the outline;
+// false when the window or its catchment went during a yield.
+bool BASSIN_G::attachCells() {
+    ProjectState& s = ctx.state;
+    Services& services = ctx.services;
+    const QPointer<BASSIN_G> self(this);
+    const uint64_t generation = s.generation;
+    finish_network_nodes(s);
+    const Yield yield = [&](int32_t first) {
+        if (!stillThere(self, s, generation)) return false;
+        self->ETT[0]->setText(QString::fromStdString(plain_number(float(first - 1)) + "/" +
+                                                     plain_number(float(s.BV[0].NB_MAILLES))));
+        services.processEvents();
+        return stillThere(self, s, generation);
+    };
+    const auto leaving = [&](int32_t k) {
+        const Maille& cell = s.MAILLES[k];
+        const PointDense& p = s.RESEAU_DENSE[cell.pt_reseau];
+        drawCellSquare(*self->IDB, cell, GEO_VERT);
+        self->IDB->line(cell.x, cell.y, p.x, p.y, GEO_ROUGE);
+    };
+    if (RATTACHE(s, yield, leaving) == AttachOutcome::Abandoned) return false;
+    ETT[0]->clear();
+    if (s.CHEM_OK != VRAI) {
+        services.beep();
+        services.message(text(15, 1), text(15, 2), MessageIcon::Exclamation);
+        if (!stillThere(self, s, generation)) return false;
+    }
+    return true;
+}
+
+void BASSIN_G::completeNetwork() {
+    ProjectState& s = ctx.state;
+    s.GEO_FINIE = VRAI;
+    s.HTOT_SB.assign(1, 0.0f);
+    CALC_HU(s, true);
+    HYDRO_U& unitWindow = ctx.windows.show<HYDRO_U>();
+    if (s.TUT_ACTIF == VRAI && unitWindow.frame() != nullptr) unitWindow.frame()->showMinimized();
+    setInstruction(22, 1);
+    FINI->setText(text(22, 2));
+    FINI->setVisible(true);
+    FINI->setEnabled(true);
+    ISOC->setVisible(true);
+    s.ETAT_GEO = 2;
+    s.BSN_PRET = VRAI;
+    ctx.main.menus().MUSKI->setEnabled(true);
+}
+
+}  // namespace kalven

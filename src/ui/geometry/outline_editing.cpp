@@ -1,0 +1,134 @@
+// Outline and outlet editing of the geometry window, and the raster that follows the closing.
+#include "ui/geometry/geometry_window.h"
+
+#include "core/geometry/outline.h"
+#include "core/geometry/raster.h"
+#include "core/text/number_format.h"
+#include "ui/characteristics/characteristics_labels.h"
+#include "ui/geometry/geometry_drawing.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/platform/services.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace kalven {
+
+void BASSIN_G::AJ_CONTOUR(int16_t x, int16_t y) {
+    ProjectState& s = ctx.state;
+    const EditResult result = kalven::AJ_CONTOUR(s, edit, x, y);
+    if (!result.accepted()) {
+        beepTwice();
+        return;
+    }
+    drawEdit(result);
+    if (result.redraw == Redraw::Outlet) {
+        FINI->setText(text(21, 3));
+        FINI->setVisible(true);
+        setInstruction(23, 1);
+    } else {
+        if (outline_can_close(s)) FINI->setEnabled(true);
+        AFF_CARAC(ctx, 0);
+    }
+    setCounter(s.NB_CONTOUR);
+}
+
+bool BASSIN_G::SUP_CONTOUR() {
+    ProjectState& s = ctx.state;
+    if (!kalven::SUP_CONTOUR(s)) return false;
+    if (s.NB_CONTOUR == 0) {
+        setInstruction(21, 1);
+        FINI->hide();
+    } else {
+        setInstruction(23, 1);
+    }
+    if (s.NB_CONTOUR < 3) FINI->setEnabled(false);
+    setCounter(s.NB_CONTOUR);
+    AFF_CARAC(ctx, 0);
+    return true;
+}
+
+// Finish while the outline is drawn: close it, start the network, run the raster; a Finish
+// pressed in network mode during the raster finishes the network as soon as it ends.
+void BASSIN_G::closeOutline() {
+    ProjectState& s = ctx.state;
+    const EditResult result = close_outline(s);
+    if (!result.accepted()) {
+        ctx.services.beep();
+        return;
+    }
+    drawEdit(result);
+    ETT[0]->clear();
+    setInstruction(21, 4);
+    AFF_CARAC(ctx, 0);
+    FINI->setEnabled(false);
+    FINI->setText(text(21, 5));
+    if (!runRaster()) return;
+    if (edit.FIN_DEMANDEE) FINI_CLICK();
+}
+
+// BXY_IN with a yield per column; false when the window or its catchment went meanwhile.
+bool BASSIN_G::runRaster() {
+    ProjectState& s = ctx.state;
+    Services& services = ctx.services;
+    const QPointer<BASSIN_G> self(this);
+    const uint64_t generation = s.generation;
+    const int lastOdd = s.DIM_SURF % 2 == 1 ? s.DIM_SURF : s.DIM_SURF - 1;
+    ETT[0]->show();
+    const Yield yield = [&](int32_t x) {
+        services.processEvents();
+        if (!stillThere(self, s, generation)) return false;
+        if (self->edit.FIN_DEMANDEE)
+            self->ETT[0]->setText(QString::fromStdString(plain_number(float(x)) + plain_number(float(lastOdd))));
+        return true;
+    };
+    const RasterOutcome outcome = BXY_IN(s, edit, yield);
+    if (outcome == RasterOutcome::Abandoned) return false;
+    if (outcome == RasterOutcome::Done) {
+        drawCentroidMarker(*IDB, s.CG_X, s.CG_Y);
+        AFF_CARAC(ctx, 0);
+        ETT[0]->clear();
+    } else if (outcome == RasterOutcome::TooManyCells) {
+        services.message(text(25, 1) + text(26, 1) + text(27, 1), text(25, 2), MessageIcon::Critical);
+    } else {
+        services.message("PROBLEME AVEC << BXY_IN >> !!! ...  Division by zero", QString(), MessageIcon::None);
+    }
+    return stillThere(self, s, generation);
+}
+
+void BASSIN_G::drawEdit(const EditResult& result) {
+    const ProjectState& s = ctx.state;
+    const int i = result.index;
+    switch (result.redraw) {
+    case Redraw::Outlet:
+        drawOutletMarker(*IDB, s.PTS_CONTOUR[0].x, s.PTS_CONTOUR[0].y);
+        break;
+    case Redraw::OutlineEdge:
+        drawVertexSquare(*IDB, s.PTS_CONTOUR[i].x, s.PTS_CONTOUR[i].y, GEO_NOIR);
+        [[fallthrough]];
+    case Redraw::ClosingEdge:
+        IDB->line(s.PTS_CONTOUR[i - 1].x, s.PTS_CONTOUR[i - 1].y, s.PTS_CONTOUR[i].x, s.PTS_CONTOUR[i].y,
+                  GEO_NOIR);
+        break;
+    case Redraw::NetworkEdge: {
+        const Noeud& down = s.NOEUDS[s.NOEUDS[i].aval];
+        IDB->circle(s.NOEUDS[i].x, s.NOEUDS[i].y, 0.6, GEO_BLEU);
+        IDB->line(down.x, down.y, s.NOEUDS[i].x, s.NOEUDS[i].y, GEO_BLEU);
+        break;
+    }
+    case Redraw::ChannelEdge: {
+        const PointCanal& prev = s.PT_CANAL[s.PT_CANAL[i].prec];
+        IDB->circle(s.PT_CANAL[i].x, s.PT_CANAL[i].y, 0.6, GEO_VERT);
+        IDB->line(prev.x, prev.y, s.PT_CANAL[i].x, s.PT_CANAL[i].y, GEO_VERT);
+        break;
+    }
+    case Redraw::Everything:
+        redrawPlane();
+        break;
+    case Redraw::Nothing:
+        break;
+    }
+}
+
+}  // namespace kalven
