@@ -2,3 +2,4 @@
 include(core/text/tests.cmake)
 include(core/geometry/tests.cmake)
 include(core/state/tests.cmake)
+include(core/runoff/tests.cmake)

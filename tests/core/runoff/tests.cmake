@@ -1,0 +1,9 @@
+# Tests of the runoff subsystem.
+target_sources(kalven_core_tests PRIVATE
+  core/runoff/convolution_test.cpp
+  core/runoff/losses_test.cpp
+  core/runoff/resampling_test.cpp
+  core/runoff/time_steps_test.cpp
+  core/runoff/value_texts_test.cpp
+  core/runoff/volumes_test.cpp
+)
