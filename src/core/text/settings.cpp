@@ -155,7 +155,9 @@ Settings LIT_INI(const fs::path& ini_path) {
     Found found;
     for (const std::string_view line : split_lines(std::get<std::string>(content)))
         if (const auto error = take_line(line, base, found)) return failed(*error);
-    return checked(found);
+    Settings settings = checked(found);
+    settings.base_folder = base.string();
+    return settings;
 }
 
 std::string settings_error_text(SettingsError error) {

@@ -27,6 +27,7 @@ struct SettingsMessage {
 struct Settings {
     std::string reference_folder;  // ends with "/"; the text table lives there
     std::string working_folder;    // the caller makes it the current folder
+    std::string base_folder;       // REP_BASE: the folder that holds the settings file
     int16_t DIM_SURF = 0;          // grid units
     std::vector<SettingsMessage> messages;  // to show in this order, each without a title
     bool must_end = false;                  // end the program once the messages are shown

@@ -19,7 +19,8 @@ public:
 
     bool isOpen() const;
 
-    // LIT_ENREG: the cleaned text of one record; "-?-" with no table open.
+    // LIT_ENREG: the cleaned text of one record; "-?-" with no table open, "???"
+    // for a record below 1 or one not wholly in the file.
     std::string LIT_ENREG(int16_t record) const;
 
     // TEXTE: field F (from 1) of record R; "???" when missing, "" for F <= 0.

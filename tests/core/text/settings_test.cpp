@@ -59,6 +59,7 @@ TEST_F(SettingsFile, ReadsTheThreeKeys) {
     EXPECT_EQ(s.reference_folder, folder("ref") + "/");
     EXPECT_EQ(s.working_folder, folder("work"));
     EXPECT_EQ(s.DIM_SURF, 300);
+    EXPECT_EQ(fs::path(s.base_folder), dir_);
 }
 
 TEST_F(SettingsFile, LineSyntax) {
