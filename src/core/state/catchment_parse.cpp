@@ -1,0 +1,121 @@
+#include "core/state/catchment_parse.h"
+
+#include "core/state/byte_reader.h"
+#include "core/state/file_limits.h"
+
+namespace kalven {
+
+namespace {
+
+constexpr std::size_t RESERVED_BYTES = 30;
+constexpr std::size_t SUB_BASIN_BYTES = 28;
+
+FileStatus truncated(const ByteReader& in, std::size_t needed) {
+    return file_failure(FileError::Truncated,
+                        "unexpected end of file: " + std::to_string(in.size()) +
+                            " bytes, at least " + std::to_string(needed) + " needed");
+}
+
+FileStatus count_out_of_range(const char* name, long value, long bound) {
+    return file_failure(FileError::BadCount, std::string(name) + " = " + std::to_string(value) +
+                                                 " is outside 0.." + std::to_string(bound));
+}
+
+FileStatus read_signature(ByteReader& in, CatchmentData& d) {
+    const double signature = in.f64();
+    if (!in.ok() || (signature != SIGNATURE_BSN && signature != SIGNATURE_BSN_1994))
+        return file_failure(FileError::WrongSignature, "not a catchment file");
+    d.older = signature == SIGNATURE_BSN_1994;
+    return {};
+}
+
+FileStatus read_comment(ByteReader& in, CatchmentData& d) {
+    const int32_t length = in.i32();
+    if (!in.ok()) return truncated(in, in.offset() + 4);
+    if (length < 0) return count_out_of_range("comment length", length, long(MAX_COMMENT_BYTES));
+    if (std::size_t(length) > MAX_COMMENT_BYTES)
+        return file_failure(FileError::TooLong, "comment of " + std::to_string(length) + " bytes");
+    if (!in.has(std::size_t(length))) return truncated(in, in.offset() + std::size_t(length));
+    d.comment = in.text(std::size_t(length));
+    return {};
+}
+
+FileStatus read_header(ByteReader& in, CatchmentData& d) {
+    d.NB_CONTOUR = in.i16();
+    d.bv0.NB_MAILLES = in.i16();
+    d.CHEM_OK = in.i16();
+    in.skip(RESERVED_BYTES);
+    d.UNITE = in.f32();
+    d.bv0.TYPE_COUV = in.i16();
+    d.bv0.TYPE_LIT = in.i16();
+    d.bv0.PENTE_B = in.f32();
+    d.bv0.PENTE_R = in.f32();
+    if (!in.ok()) return truncated(in, 64);
+    if (FileStatus s = read_comment(in, d); !s.ok()) return s;
+    d.PERIMETRE = in.f32();
+    d.CG_X = in.f32();
+    d.CG_Y = in.f32();
+    d.NB_NOEUDS = in.i16();
+    d.bv0.LONG_RESEAU = in.f32();
+    d.NB_DENSE = in.i16();
+    if (!in.ok()) return truncated(in, 84 + d.comment.size());
+    return {};
+}
+
+// The older layout is resampled on loading, which adds up to
+// RESAMPLING_EXTRA_POINTS to the nodes; the result must fit the table too.
+FileStatus check_counts(const CatchmentData& d) {
+    if (d.NB_CONTOUR < 0 || d.NB_CONTOUR > MAX_TABLE_BOUND)
+        return count_out_of_range("NB_CONTOUR", d.NB_CONTOUR, MAX_TABLE_BOUND);
+    if (d.bv0.NB_MAILLES < 0 || d.bv0.NB_MAILLES > MAX_CELLS)
+        return count_out_of_range("NB_MAILLES", d.bv0.NB_MAILLES, MAX_CELLS);
+    const int node_bound = d.older ? MAX_TABLE_BOUND - RESAMPLING_EXTRA_POINTS : MAX_TABLE_BOUND;
+    if (d.NB_NOEUDS < 0 || d.NB_NOEUDS > node_bound)
+        return count_out_of_range("NB_NOEUDS", d.NB_NOEUDS, node_bound);
+    if (d.NB_DENSE < 0 || d.NB_DENSE > MAX_TABLE_BOUND)
+        return count_out_of_range("NB_DENSE", d.NB_DENSE, MAX_TABLE_BOUND);
+    return {};
+}
+
+std::size_t table_bytes(const CatchmentData& d) {
+    const std::size_t dense_bytes = d.older ? 12 : 16;
+    return 4 * (std::size_t(d.NB_CONTOUR) + 1) + 10 * (std::size_t(d.bv0.NB_MAILLES) + 1) +
+           6 * (std::size_t(d.NB_NOEUDS) + 1) + dense_bytes * (std::size_t(d.NB_DENSE) + 1) +
+           (d.older ? 0 : SUB_BASIN_COUNT * SUB_BASIN_BYTES);
+}
+
+void read_tables(ByteReader& in, CatchmentData& d) {
+    d.contour.resize(std::size_t(d.NB_CONTOUR) + 1);
+    for (PointContour& p : d.contour) p = PointContour{in.i16(), in.i16()};
+    d.mailles.resize(std::size_t(d.bv0.NB_MAILLES) + 1);
+    for (Maille& m : d.mailles) m = Maille{in.i16(), in.i16(), in.f32(), in.i16()};
+    d.noeuds.resize(std::size_t(d.NB_NOEUDS) + 1);
+    for (Noeud& n : d.noeuds) n = Noeud{in.i16(), in.i16(), in.i16(), 0.0f};
+    if (d.older) {
+        // Replaced by a fresh resampling once the nodes are checked.
+        in.skip(12 * (std::size_t(d.NB_DENSE) + 1));
+        return;
+    }
+    d.dense.resize(std::size_t(d.NB_DENSE) + 1);
+    for (PointDense& p : d.dense) p = PointDense{in.f32(), in.f32(), in.f32(), in.i16(), in.i16()};
+    for (BasinRecord& b : d.sub_basins)
+        b = BasinRecord{in.i16(), in.i16(), in.f32(), in.f32(), in.i16(),
+                        in.i16(), in.i16(), in.i16(), in.i32(), in.f32()};
+}
+
+}  // namespace
+
+FileStatus parse_catchment(std::span<const unsigned char> bytes, CatchmentData& out) {
+    ByteReader in(bytes);
+    CatchmentData d;
+    if (FileStatus s = read_signature(in, d); !s.ok()) return s;
+    if (FileStatus s = read_header(in, d); !s.ok()) return s;
+    if (FileStatus s = check_counts(d); !s.ok()) return s;
+    const std::size_t needed = in.offset() + table_bytes(d);
+    if (!in.has(table_bytes(d))) return truncated(in, needed);
+    read_tables(in, d);
+    out = std::move(d);
+    return {};
+}
+
+}  // namespace kalven

@@ -1,0 +1,32 @@
+// The outcome of reading or writing a catchment or rain file: an error value and its description.
+#pragma once
+
+#include <string>
+#include <utility>
+
+namespace kalven {
+
+enum class FileError {
+    None,
+    WrongSignature,  // not a file of this kind (the window says so with its own text)
+    Truncated,       // the file ends before its layout does
+    BadCount,        // a count is negative or beyond its 16-bit table limit
+    BadIndex,        // an index points outside its table
+    BadValue,        // a number is not finite or outside its range
+    ZeroStep,        // an older-layout network of length 0 cannot be resampled
+    TooLong,         // the comment is longer than a file may hold
+    System,          // the system refused to open, read, write or rename
+};
+
+struct FileStatus {
+    FileError error = FileError::None;
+    std::string description;  // empty on success; otherwise what went wrong, for the user
+
+    bool ok() const { return error == FileError::None; }
+};
+
+inline FileStatus file_failure(FileError error, std::string description) {
+    return FileStatus{error, std::move(description)};
+}
+
+}  // namespace kalven
