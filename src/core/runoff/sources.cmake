@@ -8,6 +8,7 @@ target_sources(kalven_core PRIVATE
   runoff/scs_runoff.cpp
   runoff/scs_table.cpp
   runoff/time_steps.cpp
+  runoff/unit_hydrograph.cpp
   runoff/value_texts.cpp
   runoff/volumes.cpp
 )
