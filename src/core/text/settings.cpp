@@ -2,8 +2,8 @@
 
 #include "core/text/decimal.h"
 
+#include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string_view>
 #include <variant>
