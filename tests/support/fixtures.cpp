@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/geometry/attachment.h"
+#include "core/geometry/network.h"
 #include "core/geometry/outline.h"
 #include "core/geometry/raster.h"
 
@@ -32,6 +34,22 @@ void close_and_raster(ProjectState& s, GeometryEditState& edit, const GridPoints
     if (BXY_IN(s, edit, [](int32_t) { return true; }) != RasterOutcome::Done) {
         throw std::logic_error("raster failed");
     }
+}
+
+ProjectState square_catchment() {
+    ProjectState s = plane_state(100);
+    GeometryEditState edit;
+    close_and_raster(s, edit, {{10, 10}, {30, 10}, {30, 30}, {10, 30}});
+    if (!AJ_NOEUD(s, edit, 20, 20).accepted() || !AJ_NOEUD(s, edit, 28, 12).accepted()) {
+        throw std::logic_error("network node refused");
+    }
+    finish_network_nodes(s);
+    const auto go_on = [](int32_t) { return true; };
+    if (RATTACHE(s, go_on, [](int32_t) {}) != AttachOutcome::Done) throw std::logic_error("not attached");
+    s.GEO_FINIE = VRAI;
+    s.ETAT_GEO = 2;
+    s.BSN_PRET = VRAI;
+    return s;
 }
 
 }  // namespace kalven::test

@@ -2,17 +2,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <vector>
+
+#include "core/geometry/crossing.h"
+#include "core/geometry/inside.h"
+#include "core/geometry/polyline.h"
 
 namespace kalven {
 
 namespace {
 
-// Straight length between two nodes, grid units, single precision.
-float node_distance(const Noeud& a, const Noeud& b) {
-    const double dx = double(b.x) - double(a.x);
-    const double dy = double(b.y) - double(a.y);
-    return float(std::sqrt(dx * dx + dy * dy));
+float node_distance(const Noeud& a, const Noeud& b) { return segment_length(a.x, a.y, b.x, b.y); }
+
+Segment node_segment(const ProjectState& s, int i) {
+    const Noeud& n = s.NOEUDS[std::size_t(i)];
+    const Noeud& down = s.NOEUDS[std::size_t(n.aval)];
+    return Segment{float(down.x), float(down.y), float(n.x), float(n.y)};
+}
+
+Segment outline_edge(const ProjectState& s, int i) {
+    const PointContour a = s.PTS_CONTOUR[std::size_t(i) - 1];
+    const PointContour b = s.PTS_CONTOUR[std::size_t(i)];
+    return Segment{float(a.x), float(a.y), float(b.x), float(b.y)};
+}
+
+EditOutcome check_node(const ProjectState& s, const GeometryEditState& box) {
+    const EditOutcome valid = PT_VALIDE(s);
+    if (valid != EditOutcome::Accepted) return valid;
+    const Noeud& p = s.NOEUDS[std::size_t(s.NB_NOEUDS)];
+    if (!PT_INTERIEUR(s, box, p.x, p.y)) return EditOutcome::OutsideOutline;
+    if (CROIS_RES_CONT(s) || CROIS_RES_RES(s)) return EditOutcome::Crossing;
+    return EditOutcome::Accepted;
 }
 
 // Whole number of intermediate points on an edge of length L at step s,
@@ -26,6 +47,72 @@ int intermediate_count(float L, float s, int room) {
 }
 
 }  // namespace
+
+EditResult AJ_NOEUD(ProjectState& s, const GeometryEditState& box, int x, int y) {
+    if (!on_plane(s, x, y)) return refused(EditOutcome::OutsidePlane);
+    const int n = s.NB_NOEUDS;
+    if (n >= MAX_POLYLINE_INDEX) return refused(EditOutcome::TooManyPoints);
+    make_room(s.NOEUDS, n + 1);
+    Noeud& p = s.NOEUDS[std::size_t(n)];
+    p.x = int16_t(x);
+    p.y = int16_t(y);
+    const EditOutcome checked = check_node(s, box);
+    if (checked != EditOutcome::Accepted) return refused(checked);
+
+    const Noeud& down = s.NOEUDS[std::size_t(p.aval)];
+    const float L = node_distance(down, p);
+    s.BV[0].LONG_RESEAU = s.BV[0].LONG_RESEAU + L;
+    p.long_cum = down.long_cum + L;
+    s.NOEUDS[std::size_t(n) + 1].aval = int16_t(n);
+    s.NB_NOEUDS = int16_t(n + 1);
+    grow_after(s.NOEUDS, s.NB_NOEUDS);
+    return EditResult{EditOutcome::Accepted, Redraw::NetworkEdge, int16_t(n)};
+}
+
+bool pick_tributary_start(ProjectState& s, int x, int y) {
+    for (int i = 0; i < s.NB_NOEUDS; ++i) {
+        if (s.NOEUDS[std::size_t(i)].x == x && s.NOEUDS[std::size_t(i)].y == y) {
+            s.NOEUDS[std::size_t(s.NB_NOEUDS)].aval = int16_t(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool SUP_NOEUD(ProjectState& s) {
+    if (s.NB_NOEUDS < 2) return false;
+    s.NB_NOEUDS = int16_t(s.NB_NOEUDS - 1);
+    const Noeud& m = s.NOEUDS[std::size_t(s.NB_NOEUDS)];
+    s.BV[0].LONG_RESEAU = s.BV[0].LONG_RESEAU - node_distance(s.NOEUDS[std::size_t(m.aval)], m);
+    return true;
+}
+
+bool CROIS_RES_CONT(const ProjectState& s) {
+    const int n = s.NB_NOEUDS;
+    if (n <= 2) return false;
+    const Segment b = node_segment(s, n);
+    for (int i = 1; i <= s.NB_CONTOUR; ++i) {
+        if (CROISE(outline_edge(s, i), b)) return true;
+    }
+    return false;
+}
+
+bool CROIS_RES_RES(const ProjectState& s) {
+    const int n = s.NB_NOEUDS;
+    if (n <= 2) return false;
+    const Segment b = node_segment(s, n);
+    for (int i = 1; i <= n - 1; ++i) {
+        if (CROISE(node_segment(s, i), b)) return true;
+    }
+    return false;
+}
+
+bool network_can_finish(const ProjectState& s) { return s.ETAT_GEO == 1 && s.NB_NOEUDS > 1; }
+
+void finish_network_nodes(ProjectState& s) {
+    s.NB_NOEUDS = int16_t(s.NB_NOEUDS - 1);
+    DENSIFIE_RESEAU(s);
+}
 
 void LONG_CUMUL(ProjectState& s) {
     s.NOEUDS[0].long_cum = 0.0f;

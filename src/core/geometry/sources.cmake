@@ -1,9 +1,14 @@
 # Sources of the geometry subsystem.
 target_sources(kalven_core PRIVATE
+  geometry/attachment.cpp
+  geometry/channel.cpp
   geometry/crossing.cpp
   geometry/edit_state.cpp
   geometry/inside.cpp
+  geometry/isochrones.cpp
+  geometry/nearest_point.cpp
   geometry/network.cpp
   geometry/outline.cpp
   geometry/raster.cpp
+  geometry/travel_times.cpp
 )

@@ -1,0 +1,6 @@
+# Sources of the characteristics subsystem.
+target_sources(kalven_core PRIVATE
+  characteristics/shape_indices.cpp
+  characteristics/size_texts.cpp
+  characteristics/velocities.cpp
+)

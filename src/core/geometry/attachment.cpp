@@ -1,0 +1,57 @@
+#include "core/geometry/attachment.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/geometry/crossing.h"
+#include "core/geometry/nearest_point.h"
+
+namespace kalven {
+
+namespace {
+
+void attach_run(ProjectState& s, const NearestPointIndex& index, int first, int last) {
+    for (int k = first; k <= last; ++k) {
+        Maille& cell = s.MAILLES[std::size_t(k)];
+        const NearestPoint p = index.nearest(float(cell.x), float(cell.y));
+        cell.dist = p.dist;
+        cell.pt_reseau = p.index;
+    }
+}
+
+void check_run(ProjectState& s, int first, int last, const LeavingCell& leaving) {
+    for (int k = first; k <= last; ++k) {
+        if (!CROIS_CHEMIN(s, k)) continue;
+        s.CHEM_OK = FAUX;
+        leaving(k);
+    }
+}
+
+}  // namespace
+
+AttachOutcome RATTACHE(ProjectState& s, const Yield& yield, const LeavingCell& leaving) {
+    const int total = s.BV[0].NB_MAILLES;
+    const int run = std::max<int>(1, s.DIM_SURF);
+    const NearestPointIndex index(s.RESEAU_DENSE, s.NB_DENSE, s.DIM_SURF);
+    for (int first = 1; first <= total; first += run) {
+        const int last = std::min(total, first + run - 1);
+        if (!yield(first)) return AttachOutcome::Abandoned;
+        attach_run(s, index, first, last);
+        check_run(s, first, last, leaving);
+    }
+    return AttachOutcome::Done;
+}
+
+bool CROIS_CHEMIN(const ProjectState& s, int k) {
+    const Maille& cell = s.MAILLES[std::size_t(k)];
+    const PointDense& p = s.RESEAU_DENSE[std::size_t(cell.pt_reseau)];
+    const Segment path{float(cell.x), float(cell.y), p.x, p.y};
+    for (int i = 1; i <= s.NB_CONTOUR; ++i) {
+        const PointContour a1 = s.PTS_CONTOUR[std::size_t(i) - 1];
+        const PointContour a2 = s.PTS_CONTOUR[std::size_t(i)];
+        if (CROISE(Segment{float(a1.x), float(a1.y), float(a2.x), float(a2.y)}, path)) return true;
+    }
+    return false;
+}
+
+}  // namespace kalven

@@ -1,0 +1,4 @@
+# Tests of the characteristics subsystem.
+target_sources(kalven_core_tests PRIVATE
+  core/characteristics/characteristics_test.cpp
+)
