@@ -1,0 +1,104 @@
+#include "ui/shell/about_window.h"
+
+#include "ui/platform/app_context.h"
+#include "ui/platform/picture_box.h"
+#include "ui/platform/twips.h"
+#include "ui/shell/centre_fen.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/pictures.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+
+namespace kalven {
+
+namespace {
+
+constexpr int WIDTH = 5100;   // twips
+constexpr int HEIGHT = 7605;  // twips
+
+QString joined_texts(const TextTable& texts, int16_t first, int16_t last) {
+    std::string text;
+    for (int16_t r = first; r <= last; ++r) text += texts.TEXTE(r, 1);
+    return QString::fromStdString(text);
+}
+
+// Pictures and labels let clicks through, so that a click anywhere reaches the window.
+template <class W>
+W* passive(W* widget) {
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return widget;
+}
+
+}  // namespace
+
+AboutWindow::AboutWindow(AppContext& context)
+    : ChildWindow(context),
+      IMAG_F(passive(new PictureBox(pictures::ABOUT_FR, this))),
+      IMAG_E(passive(new PictureBox(pictures::ABOUT_EN, this))) {
+    setObjectName("Prima3");
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(twips_size(WIDTH, HEIGHT));
+    const bool english = ctx.texts.TEXTE(2, 1) == "Catchment";
+    IMAG_F->setGeometry(rect());
+    IMAG_E->setGeometry(rect());
+    IMAG_F->setVisible(!english);
+    IMAG_E->setVisible(english);
+    LOGO[0] = passive(new PictureBox(pictures::LOGO_DROP, this));
+    LOGO[1] = passive(new PictureBox(pictures::LOGO_WAVE, this));
+    LOGO[0]->setGeometry(twips_rect(300, 6660, 690, 690));
+    LOGO[1]->setGeometry(twips_rect(WIDTH - 990, 6660, 690, 690));
+    createTexts();
+}
+
+// Texts: 710 to 715 joined, 716 to 720 joined, 721, 722 (twips positions on the pale panel).
+void AboutWindow::createTexts() {
+    const TextTable& t = ctx.texts;
+    const QString texts[4] = {joined_texts(t, 710, 715), joined_texts(t, 716, 720),
+                              QString::fromStdString(t.TEXTE(721, 1)),
+                              QString::fromStdString(t.TEXTE(722, 1))};
+    const QRect places[4] = {twips_rect(240, 3420, WIDTH - 480, 1560),
+                             twips_rect(240, 5040, WIDTH - 480, 1500),
+                             twips_rect(1080, 6660, WIDTH - 2160, 330),
+                             twips_rect(1080, 7000, WIDTH - 2160, 480)};
+    const int pointSizes[4] = {9, 8, 9, 7};
+    for (int i = 0; i < 4; ++i) {
+        TXT[i] = passive(new QLabel(texts[i], this));
+        TXT[i]->setGeometry(places[i]);
+        TXT[i]->setWordWrap(true);
+        TXT[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        QFont font = TXT[i]->font();
+        font.setPointSize(pointSizes[i]);
+        font.setBold(i == 2);
+        TXT[i]->setFont(font);
+        TXT[i]->setStyleSheet("color: #1d3557; background: transparent;");
+    }
+}
+
+void AboutWindow::framed(QMdiSubWindow& frame) {
+    frame.setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
+    frame.setFixedSize(twips_size(WIDTH, HEIGHT));
+    CENTRE_FEN(frame, ctx.services);
+}
+
+void AboutWindow::showEvent(QShowEvent* event) {
+    ChildWindow::showEvent(event);
+    setFocus();
+}
+
+void AboutWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) Click();
+}
+
+void AboutWindow::keyPressEvent(QKeyEvent*) { Click(); }
+
+void AboutWindow::Click() {
+    MainWindow& main = ctx.main;
+    unload();
+    main.LIBERE_MENUS();
+    main.menus().SCEN->menuAction()->setEnabled(true);
+    main.menus().FENE->menuAction()->setEnabled(true);
+}
+
+}  // namespace kalven

@@ -1,0 +1,94 @@
+#include "ui/shell/inform_window.h"
+
+#include "ui/platform/app_context.h"
+#include "ui/platform/twips.h"
+#include "ui/shell/help.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+
+namespace kalven {
+
+namespace {
+
+// Twips: the "+" button in the top-left corner, the text box below it.
+constexpr int BUTTON_SIDE = 255;
+constexpr int TEXT_TOP = 255;
+constexpr int TEXT_MARGIN_HEIGHT = 260;
+constexpr int TEXT_MARGIN_WIDTH = 30;
+
+}  // namespace
+
+InformWindow::InformWindow(AppContext& context)
+    : ChildWindow(context),
+      TH(new QPlainTextEdit(this)),
+      B_OPS(new QPushButton("+", this)),
+      OPS(new QFrame(this)) {
+    setObjectName("INFORM");
+    ctx.state.OUV_INFORM = VRAI;
+    setWindowTitle("Information - Aide");
+    TH->setReadOnly(true);
+    TH->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TH->move(twips_point(TEXT_MARGIN_WIDTH / 2, TEXT_TOP));
+    B_OPS->setGeometry(twips_rect(0, 0, BUTTON_SIDE, BUTTON_SIDE));
+    connect(B_OPS, &QPushButton::clicked, this, &InformWindow::B_OPS_Click);
+    createButtons();
+    OPS->hide();
+    resize(twips_size(7200, 5400));
+}
+
+void InformWindow::createButtons() {
+    OPS->setFrameShape(QFrame::StyledPanel);
+    OPS->setAutoFillBackground(true);
+    auto* grid = new QGridLayout(OPS);
+    grid->setContentsMargins(4, 4, 4, 4);
+    grid->setSpacing(2);
+    for (int k = 0; k < 8; ++k) {
+        const int16_t record = k < 4 ? 198 : 199;
+        const int16_t field = static_cast<int16_t>(k % 4 + 1);
+        BHP[k] = new QPushButton(QString::fromStdString(ctx.texts.TEXTE(record, field)), OPS);
+        grid->addWidget(BHP[k], k % 4, k / 4);
+        connect(BHP[k], &QPushButton::clicked, this, [this, k] { BHP_Click(k); });
+    }
+    OPS->move(twips_point(0, BUTTON_SIDE));
+    OPS->adjustSize();
+}
+
+void InformWindow::showPage(const QString& title, const QString& body) {
+    setWindowTitle(title);
+    QString text = body;
+    text.replace("\r\n", "\n");
+    TH->setPlainText(text);
+}
+
+void InformWindow::B_OPS_Click() {
+    OPS->setVisible(!OPS->isVisible());
+    OPS->raise();
+}
+
+void InformWindow::BHP_Click(int k) {
+    AIDE_FENETRE(ctx, k);
+    OPS->hide();
+}
+
+void InformWindow::unloadHandler() { ctx.state.OUV_INFORM = FAUX; }
+
+void InformWindow::framed(QMdiSubWindow& frame) {
+    frame.resize(twips_size(7200, 5400));
+}
+
+// The text box follows the window, unless it is minimised or too small to hold it.
+void InformWindow::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    const QSize inner = event->size();
+    if (frame() != nullptr && frame()->isMinimized()) return;
+    if (px_to_twips(inner.height()) <= 100 || px_to_twips(inner.width()) <= 100) return;
+    TH->resize(twips_size(px_to_twips(inner.width()) - TEXT_MARGIN_WIDTH,
+                          px_to_twips(inner.height()) - TEXT_MARGIN_HEIGHT));
+}
+
+}  // namespace kalven

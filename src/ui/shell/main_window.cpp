@@ -1,0 +1,94 @@
+#include "ui/shell/main_window.h"
+
+#include "core/state/defaults.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMenuBar>
+
+namespace kalven {
+
+MainWindow::MainWindow(ProjectState& state, const TextTable& texts, Services& services)
+    : area_(new QMdiArea),
+      windows_(*area_),
+      ctx_{state, texts, services, windows_, *this},
+      menus_(create_main_menus(*menuBar())) {
+    setObjectName("KLV_TETE");
+    windows_.setContext(ctx_);
+    setCentralWidget(area_);
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setWindowState(Qt::WindowMaximized);
+
+    build_filters(state, texts);
+    setWindowTitle(QString::fromStdString(texts.TEXTE(1, 1)));
+    set_menu_captions(menus_, texts);
+    INIT_ETAT(state, texts);
+    connectCommands();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::onItem(QAction* item, QMenu* top, void (MainWindow::*command)()) {
+    connect(item, &QAction::triggered, this, [this, top, command] {
+        if (top->menuAction()->isEnabled()) (this->*command)();
+    });
+}
+
+void MainWindow::onIndexedItem(QAction* item, QMenu* top, int index,
+                               void (MainWindow::*command)(int)) {
+    connect(item, &QAction::triggered, this, [this, top, index, command] {
+        if (top->menuAction()->isEnabled()) (this->*command)(index);
+    });
+}
+
+void MainWindow::connectCommands() {
+    connectCatchmentMenu();
+    connectSubbasinMenu();
+    connectRainAndHydrographMenus();
+    connectWindowMenu();
+    connectTutorialAndReportMenus();
+}
+
+void MainWindow::VERROU_MENUS() {
+    for (QMenu* menu : {menus_.BASSIN_M, menus_.SOUS_BASSIN_M, menus_.PLUIE_M, menus_.HYDRO_M,
+                        menus_.PLOT, menus_.SCEN}) {
+        menu->menuAction()->setEnabled(false);
+    }
+    ctx_.state.TUT_ACTIF = VRAI;
+}
+
+void MainWindow::LIBERE_MENUS() {
+    ctx_.state.TUT_ACTIF = FAUX;
+    for (QMenu* menu : {menus_.BASSIN_M, menus_.SOUS_BASSIN_M, menus_.PLUIE_M, menus_.HYDRO_M,
+                        menus_.PLOT, menus_.SCEN}) {
+        menu->menuAction()->setEnabled(true);
+    }
+    ctx_.state.ETAPE_PLU = 0;
+    ctx_.state.ETAPE_BSB = 0;
+    ctx_.state.ETAPE_MUSK = 0;
+}
+
+// QueryUnload never cancels: FIN_APPLI lets the geometry window really close, then
+// every child window goes and the program ends without asking to save.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    ctx_.state.FIN_APPLI = VRAI;
+    windows_.unloadAll();
+    Form_Unload();
+    event->accept();
+}
+
+void MainWindow::Form_Unload() {
+    ProjectState& s = ctx_.state;
+    const QString base = QString::fromStdString(s.REP_BASE);
+    const QString current = QDir::currentPath();
+    if (!base.isEmpty() && QDir(current) != QDir(base)) {
+        s.DIR_PRECED = current.toStdString();
+        QDir::setCurrent(base);
+    }
+    QCoreApplication::quit();
+}
+
+}  // namespace kalven

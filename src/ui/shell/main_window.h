@@ -1,0 +1,105 @@
+// KLV_TETE, the main window: the frame of every child window, its menus and their commands.
+#pragma once
+
+#include "ui/platform/app_context.h"
+#include "ui/platform/child_windows.h"
+#include "ui/shell/main_menus.h"
+
+#include <QMainWindow>
+
+class QMdiArea;
+
+namespace kalven {
+
+// Constructing it is its Load handler: captions from the table, then the state defaults.
+// Each menu's commands live in a file of their own (catchment_menu.cpp, subbasin_menu.cpp...).
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(ProjectState& state, const TextTable& texts, Services& services);
+    ~MainWindow() override;
+
+    AppContext& context() { return ctx_; }
+    ChildWindows& windows() { return windows_; }
+    QMdiArea& area() { return *area_; }
+    // The menus, for the windows that switch items (MUSKI, HYD_ACH, BAS_SFICH...) and for tests.
+    MainMenus& menus() { return menus_; }
+
+    // Public routines, called by other windows and the tutorials.
+    void CHARGE();
+    void NEW_BASSIN();
+    void CHARGE_PLU();
+    void MUSK_START();
+    void BAS_GEO_CLICK();
+
+    // Lock and unlock the six main menus (about window, tutorials).
+    void VERROU_MENUS();
+    void LIBERE_MENUS();
+
+    // The enabling rules of the four parent menus, run each time the menu opens.
+    void BASSIN_M_Click();
+    void SOUS_BASSIN_M_Click();
+    void PLUIE_M_Click();
+    void HYDRO_M_Click();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void connectCommands();
+    void connectCatchmentMenu();
+    void connectSubbasinMenu();
+    void connectRainAndHydrographMenus();
+    void connectWindowMenu();
+    void connectTutorialAndReportMenus();
+    // Connects an item whose parent top menu must be enabled for it to run, also by its shortcut.
+    void onItem(QAction* item, QMenu* top, void (MainWindow::*command)());
+    void onIndexedItem(QAction* item, QMenu* top, int index, void (MainWindow::*command)(int));
+    void Form_Unload();
+
+    // Catchment menu (catchment_menu.cpp, catchment_files.cpp, muskingum_command.cpp)
+    void BAS_CAR_Click();
+    void BAS_CH_Click();
+    void BAS_SFICH_Click();
+    void BAS_SAV_Click();
+    void BAS_NEW_Click();
+    void MUSKI_Click();
+    // When loaded: unload HYDRO_ACH and disable HYD_ACH; unload MUSKING and disable MUSKI
+    // (routing_windows.cpp).
+    void unloadRoutedHydrograph();
+    void unloadChannelWindow();
+    // Sub-basin menu (subbasin_menu.cpp)
+    void NEW_SB_Click(int i);
+    void CARA_SB_Click(int i);
+    void VOIR_SB_Click(int k);
+    void ACT_SB_Click(int i);
+    void SUP_SB_Click(int i);
+    // Rain menu (rain_menu.cpp, rain_files.cpp)
+    void PLU_DEF_Click();
+    void PLU_CH_Click();
+    void PLU_SFICH_Click();
+    void PLU_SAV_Click();
+    void PLU_NEW_Click();
+    // Hydrograph menu (hydrograph_menu.cpp)
+    void HYD_UNIT_Click();
+    void HYD_TOT_Click();
+    void HYD_ACH_Click();
+    // Window menu (window_menu.cpp)
+    void AIDE_M_Click();
+    void FENE_Click();
+    // Tutorial menu (tutorial_menu.cpp)
+    void SCENA_BSB_Click();
+    void SCENA_PLU_Click();
+    void SCENA_MUSK_Click();
+    // Report menu (report_menu.cpp)
+    void CONF_IMP_Click();
+    void MEP_Click();
+
+    QMdiArea* area_;
+    ChildWindows windows_;
+    AppContext ctx_;
+    MainMenus menus_;
+    QList<QAction*> windowList_;
+};
+
+}  // namespace kalven

@@ -1,0 +1,21 @@
+// The Muskingum command: the channel window and a new routing channel drawn in the geometry window.
+#include "ui/shell/main_window.h"
+
+namespace kalven {
+
+void MainWindow::MUSKI_Click() { MUSK_START(); }
+
+// MUSK_START: a new channel starting at the outlet; the geometry window draws it.
+void MainWindow::MUSK_START() {
+    ProjectState& s = ctx_.state;
+    s.ETAT_GEO = 6;
+    s.PT_CANAL.assign(31, PointCanal{});
+    s.Q_ACH.assign(1, 0.0f);
+    s.NB_PT_CANAL = 0;
+    s.PT_CANAL[0].x = s.PTS_CONTOUR[0].x;
+    s.PT_CANAL[0].y = s.PTS_CONTOUR[0].y;
+    s.NB_PT_CANAL = 1;
+    unloadRoutedHydrograph();
+}
+
+}  // namespace kalven

@@ -1,0 +1,34 @@
+// NEW_BASSIN: the catchment reset, its geometry window cleared and the windows that depend on it closed.
+#include "ui/shell/main_window.h"
+
+#include "core/state/defaults.h"
+#include "ui/platform/services.h"
+
+#include <QPointer>
+
+namespace kalven {
+
+void MainWindow::NEW_BASSIN() {
+    ProjectState& s = ctx_.state;
+    s.FICH_BSN.clear();
+    menus_.BAS_SFICH->setText(QString::fromStdString(ctx_.texts.TEXTE(3, 1)));
+    menus_.BAS_SFICH->setEnabled(false);
+
+    // A running flow-path or isochrone animation sees the stop request and ends.
+    if (s.ETAT_GEO == 4) {
+        s.ETAT_GEO = 3;
+        QPointer<MainWindow> alive(this);
+        ctx_.services.processEvents();
+        if (alive.isNull()) return;
+        ctx_.services.processEvents();
+        if (alive.isNull()) return;
+    }
+    reset_catchment(s, ctx_.texts);
+    menus_.BAS_SAV->setEnabled(false);
+
+    unloadRoutedHydrograph();
+    unloadChannelWindow();
+    BAS_GEO_CLICK();
+}
+
+}  // namespace kalven

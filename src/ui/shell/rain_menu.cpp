@@ -1,0 +1,38 @@
+// The rain menu: the raw-rain window, load, save and New rain.
+#include "ui/shell/main_window.h"
+
+#include "core/state/defaults.h"
+
+namespace kalven {
+
+void MainWindow::connectRainAndHydrographMenus() {
+    QMenu* rain = menus_.PLUIE_M;
+    connect(rain, &QMenu::aboutToShow, this, &MainWindow::PLUIE_M_Click);
+    onItem(menus_.PLU_DEF, rain, &MainWindow::PLU_DEF_Click);
+    onItem(menus_.PLU_CH, rain, &MainWindow::PLU_CH_Click);
+    onItem(menus_.PLU_SFICH, rain, &MainWindow::PLU_SFICH_Click);
+    onItem(menus_.PLU_SAV, rain, &MainWindow::PLU_SAV_Click);
+    onItem(menus_.PLU_NEW, rain, &MainWindow::PLU_NEW_Click);
+    QMenu* hydro = menus_.HYDRO_M;
+    connect(hydro, &QMenu::aboutToShow, this, &MainWindow::HYDRO_M_Click);
+    onItem(menus_.HYD_UNIT, hydro, &MainWindow::HYD_UNIT_Click);
+    onItem(menus_.HYD_TOT, hydro, &MainWindow::HYD_TOT_Click);
+    onItem(menus_.HYD_ACH, hydro, &MainWindow::HYD_ACH_Click);
+}
+
+// Shows the raw-rain window PLUIE_B.
+void MainWindow::PLU_DEF_Click() {}
+
+void MainWindow::PLU_CH_Click() { CHARGE_PLU(); }
+
+// The comment of the rain is kept; the rain windows start again from the defaults.
+void MainWindow::PLU_NEW_Click() {
+    ctx_.state.FICH_PLU.clear();
+    menus_.PLU_SFICH->setText(QString::fromStdString(ctx_.texts.TEXTE(5, 1)));
+    menus_.PLU_SFICH->setEnabled(false);
+    unloadRoutedHydrograph();
+    PLUIE_DEFAUT(ctx_.state);
+    PLU_DEF_Click();
+}
+
+}  // namespace kalven

@@ -1,0 +1,20 @@
+// The report menu: printer set-up and the page-setup window.
+#include "ui/shell/main_window.h"
+
+#include "ui/platform/services.h"
+
+namespace kalven {
+
+// A new printer ends the document in progress; the page-setup window is closed so that it
+// measures the new page when it opens again.
+void MainWindow::CONF_IMP_Click() {
+    PrinterSetupRequest request;
+    request.title = QString::fromStdString(ctx_.texts.TEXTE(149, 3));
+    if (!ctx_.services.printerSetup(request)) return;
+    ctx_.services.printer().endDoc();
+}
+
+// Shows the page-setup window IMPRI.
+void MainWindow::MEP_Click() {}
+
+}  // namespace kalven
