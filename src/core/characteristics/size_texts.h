@@ -1,4 +1,4 @@
-// The texts FMT_LONG and FMT_SURF of a length and of an area, with their units.
+// The texts of a length, an area and a velocity with their units: FMT_LONG, FMT_SURF and the velocity label.
 #pragma once
 
 #include <string>
