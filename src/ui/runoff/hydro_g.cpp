@@ -1,0 +1,191 @@
+#include "ui/runoff/hydro_g.h"
+
+#include "core/runoff/convolution.h"
+#include "core/runoff/rain_units.h"
+#include "core/runoff/resampling.h"
+#include "core/runoff/time_steps.h"
+#include "core/text/decimal.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/platform/services.h"
+#include "ui/platform/twips.h"
+#include "ui/shell/main_window.h"
+#include "ui/runoff/graph_style.h"
+#include "ui/runoff/window_support.h"
+#include "ui/shell/help.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalven {
+
+namespace {
+
+constexpr int HELP_PAGE = 6;
+constexpr int TOP_STRIP_TWIPS = 270;
+constexpr int MARGIN_TWIPS = 30;
+
+// The frame of an empty graph: a discharge (l/s) and a number of hydrograph steps.
+constexpr float EMPTY_GRAPH_Q = 10000.0f;
+constexpr int EMPTY_GRAPH_STEPS = 494;
+
+// A hydrograph as a polyline from the origin through ordinates 1..end, one per step.
+std::vector<QPointF> flood_points(const std::vector<float>& flood) {
+    std::vector<QPointF> points;
+    for (size_t j = 1; j < flood.size(); ++j) points.emplace_back(static_cast<double>(j), flood[j]);
+    return points;
+}
+
+int upper_index(const std::vector<float>& v) { return v.empty() ? 0 : static_cast<int>(v.size()) - 1; }
+
+}  // namespace
+
+HYDRO_G::HYDRO_G(AppContext& context) : ChildWindow(context) {
+    ctx.state.OUV_HYDRO_G = VRAI;
+    firstResizePending_ = true;
+    createControls();
+    setWindowTitle(table_text(ctx.texts, 121, 1));
+    C_CONV->setText(table_text(ctx.texts, 122, 1));
+    ETT0->setText(table_text(ctx.texts, 122, 2));
+    if (ctx.state.TUT_PLU != FAUX) C_CONV->hide();
+    if (ctx.state.CANAL_FINI != FAUX) ctx.main.menus().HYD_ACH->setEnabled(true);
+    install_help_key(*this, ctx, HELP_PAGE);
+}
+
+void HYDRO_G::createControls() {
+    HR = new DrawingArea(this);
+    HR->setObjectName("HR");
+    HR->setPointer(PointerShape::Cross);
+    connect(HR, &DrawingArea::mouseMoved, this,
+            [this](Qt::MouseButtons, bool, double x, double y) { onMouseMoved(x, y); });
+    C_CONV = new QCheckBox("Conv._x", this);
+    C_CONV->setObjectName("C_CONV");
+    connect(C_CONV, &QCheckBox::clicked, this, [this] { REF("1"); });
+    ETT0 = new QLabel("Position...", this);
+    ETT0->setObjectName("ETT_0");
+}
+
+void HYDRO_G::framed(QMdiSubWindow& frame) { frame.resize(twips_size(9100, 5000)); }
+
+void HYDRO_G::unloadHandler() { ctx.state.OUV_HYDRO_G = FAUX; }
+
+void HYDRO_G::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    QMdiSubWindow* f = frame();
+    if (f != nullptr && f->isMinimized()) return;
+    const QSize outer = f != nullptr ? f->size() : size();
+    if (px_to_twips(outer.height()) <= 1000 || px_to_twips(outer.width()) <= 1000) return;
+    const int inner_w = px_to_twips(width());
+    const int inner_h = px_to_twips(height());
+    set_plane_geometry(*HR, twips_rect(MARGIN_TWIPS, TOP_STRIP_TWIPS - MARGIN_TWIPS,
+                               inner_w - 2 * MARGIN_TWIPS, inner_h - TOP_STRIP_TWIPS));
+    const int strip_h = TOP_STRIP_TWIPS - 2 * MARGIN_TWIPS;
+    const int box_w = std::max(px_to_twips(C_CONV->sizeHint().width()), 900);
+    C_CONV->setGeometry(twips_rect(inner_w - MARGIN_TWIPS - box_w, 0, box_w, strip_h));
+    ETT0->setGeometry(twips_rect(MARGIN_TWIPS, 0, inner_w - 3 * MARGIN_TWIPS - box_w, strip_h));
+    if (firstResizePending_) {
+        firstResizePending_ = false;
+        REF("3");
+    } else {
+        REF("1");
+    }
+}
+
+void HYDRO_G::REF(const QString& code) {
+    if (code.isEmpty()) return;
+    ProjectState& s = ctx.state;
+    if (s.CARAC_MODIF != FAUX) {
+        HR->clear();
+        return;
+    }
+    int v = round_int32(decimal_value(code.toStdString()));
+    if (v == 0) return;
+    // A redraw before any computation (its first request came while characteristics were
+    // pending) has no hydrograph step yet: compute everything rather than divide by zero.
+    if (PAS_HYD == 0) v = std::max(v, 3);
+    if (v > 1) {
+        PAS_HYD = CALC_PAS_HYD(s);
+        if (v > 2) HU_PAS_HYD(s, PAS_HYD);
+        CONVOL(s, PAS_HYD);
+    }
+    DESSIN_HG();
+}
+
+void HYDRO_G::DESSIN_HG() {
+    ProjectState& s = ctx.state;
+    ctx.services.setBusy(true);
+    HR->clear();
+    int x_max = std::max(upper_index(s.HTOT_BV), upper_index(s.HTOT_SB));
+    if (s.SOM_P_NETTE == 0) {
+        s.QMAX_HTOT = EMPTY_GRAPH_Q;
+        x_max = EMPTY_GRAPH_STEPS;
+    }
+    // Net rain whose kernel has no positive ordinate gives a flat flood: frame it like no rain.
+    double q = s.QMAX_HTOT > 0.0f ? s.QMAX_HTOT : EMPTY_GRAPH_Q;
+    if (x_max == 0) x_max = EMPTY_GRAPH_STEPS;
+    HR->setScale(0.0, 1.2 * q, x_max, -0.03 * q);
+    const double r = std::nearbyint(static_cast<double>(rain_step_s(s)) / PAS_HYD);
+    drawNetRain(q, r);
+    drawAxis(x_max, q, r);
+    if (C_CONV->isChecked()) drawPartials();
+    HR->setLineWidth(GRAPH_MAIN_LINE_WIDTH);
+    HR->moveTo(0.0, 0.0);
+    HR->polyline(flood_points(s.HTOT_BV), GRAPH_BLACK);
+    HR->setLineWidth(1);
+    if (sub_basin_active(s)) {
+        HR->moveTo(0.0, 0.0);
+        HR->polyline(flood_points(s.HTOT_SB), GRAPH_RED);
+    }
+    ctx.services.setBusy(false);
+}
+
+// Net-rain bars hanging from the top: a bar of 100 units reaches 0.8 * q.
+void HYDRO_G::drawNetRain(double q, double steps_per_rain_step) {
+    const ProjectState& s = ctx.state;
+    for (int i = 1; i <= NB_PAS_PLUIE; ++i) {
+        const double x1 = steps_per_rain_step * (i - 1);
+        const double x2 = steps_per_rain_step * i;
+        const double y2 = ((100 - s.P_NETTE[i]) * 0.4 / 100 + 0.8) * q;
+        HR->fillBox(x1, 1.2 * q, x2, y2, GRAPH_CYAN);
+        HR->box(x1, 1.2 * q, x2, y2, GRAPH_BLUE);
+    }
+}
+
+void HYDRO_G::drawAxis(double x_max, double q, double steps_per_rain_step) {
+    if (steps_per_rain_step > 0.0) {
+        for (int m = 0; m * steps_per_rain_step <= x_max; ++m) {
+            const double x = m * steps_per_rain_step;
+            HR->line(x, -0.025 * q, x, 0.0, GRAPH_AXIS_GREY);
+        }
+    }
+    HR->line(0.0, 0.0, x_max, 0.0, GRAPH_AXIS_GREY);
+}
+
+// Each rain step's share of the flood, catchment alone, as one polyline from the origin.
+void HYDRO_G::drawPartials() {
+    const ProjectState& s = ctx.state;
+    const int32_t steps_per_rain_step = rain_step_s(s) / PAS_HYD;  // PAS_HYD divides the rain step
+    const float mm_per_unit = depth_per_unit_mm(mm_h_per_unit(s), rain_step_s(s));
+    std::vector<QPointF> points;
+    for (int i = 1; i <= NB_PAS_PLUIE; ++i) {
+        const int32_t shift = (i - 1) * steps_per_rain_step;
+        const float depth = mm_per_unit * static_cast<float>(s.P_NETTE[i]);
+        for (size_t j = 0; j < s.CONV_BV.size(); ++j) {
+            points.emplace_back(static_cast<double>(shift + static_cast<int32_t>(j)),
+                                depth * s.CONV_BV[j]);
+        }
+    }
+    HR->moveTo(0.0, 0.0);
+    HR->polyline(points, GRAPH_GREEN);
+}
+
+void HYDRO_G::onMouseMoved(double x, double y) {
+    ETT0->setText(graph_readout(ctx.texts, static_cast<float>(x * PAS_HYD), static_cast<float>(y)));
+}
+
+}  // namespace kalven

@@ -1,0 +1,198 @@
+#include "ui/runoff/hydro_u.h"
+
+#include "core/runoff/time_steps.h"
+#include "core/runoff/value_texts.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/platform/notifications.h"
+#include "ui/platform/twips.h"
+#include "ui/runoff/graph_style.h"
+#include "ui/runoff/window_support.h"
+#include "ui/shell/help.h"
+#include "ui/runoff/hydro_g.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include <cmath>
+
+namespace kalven {
+
+namespace {
+
+// Help page of this window.
+constexpr int HELP_PAGE = 3;
+
+// Strip above the graph holding the read-out and the redraw button, twips.
+constexpr int TOP_STRIP_TWIPS = 330;
+constexpr int MARGIN_TWIPS = 30;
+
+// One unit hydrograph as a polyline from the origin, ordinate k at k * du seconds.
+std::vector<QPointF> hydrograph_points(const std::vector<float>& ordinates, int32_t du_s) {
+    std::vector<QPointF> points;
+    points.reserve(ordinates.size());
+    for (size_t k = 0; k < ordinates.size(); ++k) {
+        points.emplace_back(static_cast<double>(k) * du_s, ordinates[k]);
+    }
+    return points;
+}
+
+}  // namespace
+
+HYDRO_U::HYDRO_U(AppContext& context) : ChildWindow(context) {
+    ctx.state.OUV_HYDRO_U = VRAI;
+    createControls();
+    setWindowTitle(table_text(ctx.texts, 81, 1));
+    TXT->setText(table_text(ctx.texts, 83, 1));
+    firstResizePending_ = true;
+    install_help_key(*this, ctx, HELP_PAGE);
+}
+
+void HYDRO_U::createControls() {
+    DS = new DrawingArea(this);
+    DS->setObjectName("DS");
+    DS->setPointer(PointerShape::Cross);
+    connect(DS, &DrawingArea::mouseMoved, this,
+            [this](Qt::MouseButtons, bool, double x, double y) { onMouseMoved(x, y); });
+
+    ETT0 = new QLabel("Temps: .....    Q: ......", this);
+    ETT0->setObjectName("ETT_0");
+    TXT = new QLabel("V = 1mm", this);
+    TXT->setObjectName("TXT");
+    TXT->setStyleSheet("QLabel { color: #000080; background: white; padding: 0 4px; }");
+    REGE = new QPushButton("c", this);
+    REGE->setObjectName("REGE");
+    connect(REGE, &QPushButton::clicked, this, [this] { REF_X("R"); });
+}
+
+void HYDRO_U::framed(QMdiSubWindow& frame) {
+    frame.resize(twips_size(7500, 5400));
+}
+
+void HYDRO_U::unloadHandler() { ctx.state.OUV_HYDRO_U = FAUX; }
+
+void HYDRO_U::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    QMdiSubWindow* f = frame();
+    if (f != nullptr && f->isMinimized()) return;
+    const QSize outer = f != nullptr ? f->size() : size();
+    if (px_to_twips(outer.height()) <= 1000 || px_to_twips(outer.width()) <= 1000) return;
+    layoutControls();
+    if (firstResizePending_) {
+        firstResizePending_ = false;
+        REF_X("X");
+    } else {
+        REF_X("R");
+    }
+}
+
+void HYDRO_U::layoutControls() {
+    const int inner_w = px_to_twips(width());
+    const int inner_h = px_to_twips(height());
+    set_plane_geometry(*DS, twips_rect(MARGIN_TWIPS, TOP_STRIP_TWIPS - MARGIN_TWIPS,
+                               inner_w - 2 * MARGIN_TWIPS, inner_h - TOP_STRIP_TWIPS));
+    const int strip_h = TOP_STRIP_TWIPS - 2 * MARGIN_TWIPS;
+    const int rege_w = 330;
+    REGE->setGeometry(twips_rect(inner_w - MARGIN_TWIPS - rege_w, 0, rege_w, strip_h + 15));
+    const int txt_w = std::max(px_to_twips(TXT->sizeHint().width()), 600);
+    TXT->setGeometry(twips_rect(inner_w - 2 * MARGIN_TWIPS - rege_w - txt_w, 0, txt_w, strip_h));
+    ETT0->setGeometry(twips_rect(MARGIN_TWIPS, 0, inner_w - 4 * MARGIN_TWIPS - rege_w - txt_w,
+                                 strip_h));
+}
+
+void HYDRO_U::REF_X(const QString& code) {
+    if (code.isEmpty()) return;
+    ProjectState& s = ctx.state;
+    if (s.GEO_FINIE == FAUX) return;
+    if (s.CARAC_MODIF != FAUX) {
+        DS->clear();
+        notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "x");
+        return;
+    }
+    if (code == "X") notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+    DESSIN_HU();
+}
+
+void HYDRO_U::DESSIN_HU() {
+    const ProjectState& s = ctx.state;
+    DS->clear();
+    const bool with_sb = sub_basin_active(s);
+    double d = s.TC_BV;
+    double peak = s.QMAX_HU_BV;
+    if (with_sb) {
+        peak = std::max(peak, static_cast<double>(s.QMAX_HU_SB));
+        d = std::max(d, static_cast<double>(s.TC_SB));
+    }
+    // Without cells there is no time axis to draw on; a flat hydrograph still gets a scale.
+    if (d <= 0.0) return;
+    if (!(peak > 0.0)) peak = 1.0;
+    const double top = peak / 0.85;
+    DS->setScale(-0.02 * d, top, 1.02 * d, -0.03 * top);
+    drawAxes(d, top);
+
+    DS->setLineWidth(GRAPH_MAIN_LINE_WIDTH);
+    DS->moveTo(0.0, 0.0);
+    DS->polyline(hydrograph_points(s.HU_BV, PAS_ROND(s.TC_BV)), GRAPH_BLACK);
+    DS->setLineWidth(1);
+    if (with_sb) {
+        DS->moveTo(0.0, 0.0);
+        DS->polyline(hydrograph_points(s.HU_SB, PAS_ROND(s.TC_SB)), GRAPH_RED);
+    }
+    drawLegend(d, top);
+    drawTitle(top);
+}
+
+void HYDRO_U::drawAxes(double d, double top) {
+    DS->line(0.0, 0.0, 1.02 * d, 0.0, GRAPH_AXIS_GREY);
+    DS->line(0.0, 0.0, 0.0, top, GRAPH_AXIS_GREY);
+    for (int j = 0; j <= 50; ++j) {
+        const double t = 0.02 * d * j;
+        DS->line(t, 0.02 * top, t, -0.02 * top, GRAPH_AXIS_GREY);
+    }
+}
+
+void HYDRO_U::drawLegend(double d, double top) {
+    DS->fillBox(0.0, top, 0.02 * d, 0.75 * top, GRAPH_BLUE);
+    const QString legend = table_text(ctx.texts, 83, 1);
+    DS->setForeColour(GRAPH_BLUE);
+    DS->moveTo(d / 25.0, top - DS->textHeight(legend));
+    DS->print(legend);
+}
+
+// Axis title and one line per version: longest travel time / peak, at the top right.
+void HYDRO_U::drawTitle(double top) {
+    const ProjectState& s = ctx.state;
+    const double right = DS->scaleRight();
+    const double line_h = DS->textHeight("X");
+    const QString title = table_text(ctx.texts, 82, 7);
+    DS->setForeColour(GRAPH_BLUE);
+    DS->moveTo(right - 1.1 * DS->textWidth(title + "XX"), top);
+    DS->print(title);
+
+    auto version_line = [&](int row, int32_t tc_s, float peak, int colour) {
+        const QString text = QString::fromStdString(TXT_DUREE(static_cast<float>(tc_s), ctx.texts)) +
+                             " / " + QString::fromStdString(TXT_DEBIT(peak, ctx.texts));
+        DS->setForeColour(colour);
+        DS->moveTo(right - 1.05 * DS->textWidth(text), top - row * line_h + 0.1 * line_h);
+        DS->print(text);
+    };
+    version_line(1, s.TC_BV, s.QMAX_HU_BV, GRAPH_BLACK);
+    if (sub_basin_active(s)) version_line(2, s.TC_SB, s.QMAX_HU_SB, GRAPH_RED);
+    DS->setForeColour(GRAPH_BLACK);
+}
+
+void HYDRO_U::drawTimeAreaBars(const std::vector<TimeAreaBar>& bars) {
+    DS->setLineWidth(2);
+    for (const TimeAreaBar& bar : bars) {
+        DS->box(bar.start_s, 0.0, bar.end_s, bar.discharge_l_s_mm, bar.colour);
+    }
+    DS->setLineWidth(1);
+}
+
+void HYDRO_U::onMouseMoved(double x, double y) {
+    ETT0->setText(graph_readout(ctx.texts, static_cast<float>(x), static_cast<float>(y)));
+}
+
+}  // namespace kalven

@@ -1,0 +1,160 @@
+#include "ui/runoff/pluie_b.h"
+
+#include "ui/platform/app_context.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/platform/services.h"
+#include "ui/platform/twips.h"
+#include "ui/runoff/window_support.h"
+#include "ui/shell/help.h"
+#include "ui/runoff/rain_bars.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+
+namespace kalven {
+
+namespace {
+
+constexpr int HELP_PAGE = 4;
+constexpr int BUTTON_W = 300;
+constexpr int BUTTON_H = 285;
+
+// Size of the window and of its inner area while a tutorial shows it, twips.
+constexpr int TUTORIAL_W = 9100;
+constexpr int TUTORIAL_H = 5000;
+constexpr int TUTORIAL_INNER_W = 9000;
+constexpr int TUTORIAL_INNER_H = 4600;
+
+// Lays labels out on one line from x, each as wide as its text; returns the next x.
+int place_in_line(std::initializer_list<QLabel*> labels, int x, int top, int gap) {
+    for (QLabel* label : labels) {
+        const int w = px_to_twips(label->sizeHint().width());
+        label->setGeometry(twips_rect(x, top, w, BUTTON_H));
+        x += w + gap;
+    }
+    return x;
+}
+
+}  // namespace
+
+PLUIE_B::PLUIE_B(AppContext& context) : ChildWindow(context) {
+    ctx.state.OUV_PLUIE_B = VRAI;
+    loadTime_ = ctx.services.now();
+    createControls();
+    setCaptions();
+    loadSetup();
+    install_help_key(*this, ctx, HELP_PAGE);
+}
+
+// Selecting the step and the scale runs their handlers as a student's choice would, so
+// that loading also computes the volumes and tells the resulting hydrograph.
+void PLUIE_B::loadSetup() {
+    ProjectState& s = ctx.state;
+    for (const std::string& label : s.PAS_PLUIE_TX) L_PAS->addItem(QString::fromStdString(label));
+    L_PAS->setCurrentRow(s.PAS_PLUIE);
+    if (s.ECH_PLUIE >= 0 && s.ECH_PLUIE < 4) ECH[s.ECH_PLUIE]->setChecked(true);
+    COME->setPlainText(QString::fromStdString(s.COMMENT_PLU));
+    showScaleRange();
+    if (s.METH_PERTE >= 0 && s.METH_PERTE < 4) BMET[s.METH_PERTE]->setText(" X");
+    if (s.TUT_PLU != FAUX) B_FUN->hide();
+    PB->setScale(1.0, 0.0, 21.0, 100.0);
+}
+
+void PLUIE_B::framed(QMdiSubWindow& frame) { frame.resize(twips_size(9100, 5400)); }
+
+void PLUIE_B::unloadHandler() { ctx.state.OUV_PLUIE_B = FAUX; }
+
+void PLUIE_B::resizeEvent(QResizeEvent* event) {
+    ChildWindow::resizeEvent(event);
+    QMdiSubWindow* f = frame();
+    if (f != nullptr && f->isMinimized()) return;
+    int inner_w = px_to_twips(width());
+    int inner_h = px_to_twips(height());
+    if (ctx.state.TUT_ACTIF != FAUX && f != nullptr) {
+        const QRect forced = twips_rect(5830, 0, TUTORIAL_W, TUTORIAL_H);
+        if (f->geometry() != forced) f->setGeometry(forced);
+        inner_w = TUTORIAL_INNER_W;
+        inner_h = TUTORIAL_INNER_H;
+    }
+    const int outer_w = px_to_twips(f != nullptr ? f->width() : width());
+    if (inner_h <= 1000 || outer_w <= 1000) return;
+    layoutControls(inner_w, inner_h);
+    REF("X");
+}
+
+void PLUIE_B::layoutControls(int inner_w, int inner_h) {
+    set_plane_geometry(*PB, twips_rect(30, 345, inner_w - 60, inner_h - 690));
+    C_COME->setGeometry(twips_rect(30, 30, inner_w - 60, inner_h - 345));
+    COME->setGeometry(twips_rect(60, 240, inner_w - 60 - 120, inner_h - 345 - 270));
+    B_PRM->setGeometry(twips_rect(30, 30, BUTTON_W, BUTTON_H));
+    PRM->move(twips_point(360, 30));
+    const int bottom = inner_h - 315;
+    B_FUN->setGeometry(twips_rect(30, bottom, BUTTON_W, BUTTON_H));
+    B_COME->setGeometry(twips_rect(360, bottom, BUTTON_W, BUTTON_H));
+    FRM->move(twips_point(720, inner_h - 1935));
+    ETT[3]->setMinimumWidth(twips_to_px(900));
+    ETT[6]->setMinimumWidth(twips_to_px(1500));
+    int x = place_in_line({ETT[2], ETT[3]}, 420, 30, 60);
+    place_in_line({ETT[4], ETT[5], ETT[6]}, x + 240, 30, 60);
+    ETT[8]->setMinimumWidth(twips_to_px(1600));
+    x = place_in_line({ETT[7], ETT[8]}, 780, bottom + 30, 60);
+    place_in_line({ETT[18], ETT[21]}, x + 240, bottom + 30, 60);
+}
+
+void PLUIE_B::REF(const QString& code) {
+    if (code.isEmpty()) return;
+    DESSIN_PLUIE(ctx.state, *PB);
+}
+
+// Enables or disables the plane and the two frame buttons other than keep.
+void PLUIE_B::setEditingEnabled(QPushButton* keep, bool enabled) {
+    PB->setEnabled(enabled);
+    for (QPushButton* b : {B_PRM, B_FUN, B_COME}) {
+        if (b != keep) b->setEnabled(enabled);
+    }
+}
+
+void PLUIE_B::B_PRM_Click() {
+    if (PRM->isHidden()) {
+        PRM->show();
+        PRM->raise();
+        setEditingEnabled(B_PRM, false);
+    } else {
+        PRM->hide();
+        setEditingEnabled(B_PRM, true);
+    }
+}
+
+void PLUIE_B::B_FUN_Click() {
+    if (!FRM->isHidden()) {
+        FRM->hide();
+        setEditingEnabled(B_FUN, true);
+    } else {
+        FRM->show();
+        FRM->raise();
+        setEditingEnabled(B_FUN, false);
+        BI_SCS->setEnabled(ctx.state.METH_PERTE == 3);
+    }
+}
+
+void PLUIE_B::B_COME_Click() {
+    if (C_COME->isHidden()) {
+        C_COME->show();
+        C_COME->raise();
+        B_COME->raise();
+        setEditingEnabled(B_COME, false);
+        COME->setFocus();
+    } else {
+        C_COME->hide();
+        setEditingEnabled(B_COME, true);
+    }
+}
+
+}  // namespace kalven

@@ -1,0 +1,222 @@
+// The controls of the raw-rain editor, their fixed places inside their frames, and their captions.
+#include "ui/runoff/pluie_b.h"
+
+#include "ui/platform/app_context.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/platform/twips.h"
+#include "ui/runoff/window_support.h"
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace kalven {
+
+namespace {
+
+// Columns and rows of the parameter frames, twips.
+constexpr int LABEL_X = 60;
+constexpr int LABEL_W = 1950;
+constexpr int BOX_X = 2040;
+constexpr int BOX_W = 800;
+constexpr int UNIT_X = 2880;
+constexpr int UNIT_W = 1400;
+constexpr int ROW_H = 270;
+int row_y(int row) { return 330 + 300 * row; }
+
+constexpr int BUTTON_SIDE = 300;
+
+QFrame* new_frame(QWidget* parent, const char* name) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+void place(QWidget* w, int x, int y, int width, int height) {
+    w->setGeometry(twips_rect(x, y, width, height));
+}
+
+}  // namespace
+
+void PLUIE_B::createControls() {
+    PB = new DrawingArea(this);
+    PB->setObjectName("PB");
+    PB->setPointer(PointerShape::Cross);
+    connect(PB, &DrawingArea::mouseDown, this,
+            [this](Qt::MouseButton, bool, double x, double y) { PB_MouseDown(x, y); });
+    connect(PB, &DrawingArea::mouseMoved, this,
+            [this](Qt::MouseButtons b, bool, double x, double y) { PB_MouseMove(b, x, y); });
+    connect(PB, &DrawingArea::mouseUp, this,
+            [this](Qt::MouseButton, bool, double x, double y) { PB_MouseUp(x, y); });
+    createStrips();
+    createScaleFrame();
+    createLossFrame();
+    createCommentFrame();
+}
+
+QLabel* PLUIE_B::newLabel(int index, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString("ETT_%1").arg(index));
+    ETT[index] = label;
+    return label;
+}
+
+QLineEdit* PLUIE_B::newBox(int index, QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString("T_VAL_%1").arg(index));
+    T_VAL[index] = box;
+    connect(box, &QLineEdit::textChanged, this, [this, index] { T_VAL_Change(index); });
+    return box;
+}
+
+// The read-out above the plane, the buttons and the volumes below it.
+void PLUIE_B::createStrips() {
+    B_PRM = new QPushButton(" P", this);
+    B_PRM->setObjectName("B_PRM");
+    connect(B_PRM, &QPushButton::clicked, this, &PLUIE_B::B_PRM_Click);
+    B_FUN = new QPushButton(" F", this);
+    B_FUN->setObjectName("B_FUN");
+    connect(B_FUN, &QPushButton::clicked, this, &PLUIE_B::B_FUN_Click);
+    B_COME = new QPushButton(" C", this);
+    B_COME->setObjectName("B_COME");
+    connect(B_COME, &QPushButton::clicked, this, &PLUIE_B::B_COME_Click);
+    for (int i : {2, 3, 4, 5, 6, 7, 8, 18, 21}) newLabel(i, this);
+    for (int i : {3, 5, 6, 8, 21}) ETT[i]->setStyleSheet("QLabel { color: #000080; }");
+}
+
+// PRM: the four scales and the list of time steps.
+void PLUIE_B::createScaleFrame() {
+    PRM = new_frame(this, "PRM");
+    place(newLabel(0, PRM), 60, 30, 1900, ROW_H);
+    place(newLabel(1, PRM), 2100, 30, 2400, ROW_H);
+    echGroup = new QButtonGroup(this);
+    for (int i = 0; i < 4; ++i) {
+        ECH[i] = new QRadioButton(PRM);
+        ECH[i]->setObjectName(QString("ECH_%1").arg(i));
+        place(ECH[i], 60, 330 + 300 * i, 1950, ROW_H);
+        echGroup->addButton(ECH[i], i);
+        connect(ECH[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) ECH_Click(i);
+        });
+    }
+    L_PAS = new QListWidget(PRM);
+    L_PAS->setObjectName("L_PAS");
+    place(L_PAS, 2100, 330, 2400, 1800);
+    connect(L_PAS, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) L_PAS_Click(row);
+    });
+    PRM->resize(twips_size(4620, 2220));
+    PRM->hide();
+}
+
+// FRM: the choice of method, one parameter frame per method, OK and Cancel.
+void PLUIE_B::createLossFrame() {
+    FRM = new_frame(this, "FRM");
+    createMethodChoice();
+    createParameterFrames();
+    ANNUL = new QPushButton("Annuler", FRM);
+    ANNUL->setObjectName("ANNUL");
+    place(ANNUL, 1500, 1500, 1200, 330);
+    connect(ANNUL, &QPushButton::clicked, this, &PLUIE_B::ANNUL_Click);
+    OK = new QPushButton("OK", FRM);
+    OK->setObjectName("OK");
+    place(OK, 2900, 1500, 1200, 330);
+    connect(OK, &QPushButton::clicked, this, &PLUIE_B::OK_Click);
+    OK->hide();
+    ANNUL->hide();
+    FRM->resize(twips_size(4370, 1905));
+    FRM->hide();
+}
+
+// CADRE: one button per method, from Phi at the top to SCS, with its name beside it.
+void PLUIE_B::createMethodChoice() {
+    CADRE = new QFrame(FRM);
+    CADRE->setObjectName("CADRE");
+    place(CADRE, 30, 30, 4310, 1845);
+    for (int i = 0; i < 4; ++i) {
+        BMET[i] = new QPushButton(CADRE);
+        BMET[i]->setObjectName(QString("BMET_%1").arg(i));
+        place(BMET[i], 60, 60 + 420 * i, BUTTON_SIDE, BUTTON_SIDE);
+        connect(BMET[i], &QPushButton::clicked, this, [this, i] { BMET_Click(i); });
+        place(newLabel(12 - i, CADRE), 450, 75 + 420 * i, 2800, ROW_H);
+    }
+    BI_SCS = new QPushButton("voir", CADRE);
+    BI_SCS->setObjectName("BI_SCS");
+    place(BI_SCS, 3300, 60 + 420 * 3, 900, BUTTON_SIDE);
+    connect(BI_SCS, &QPushButton::clicked, this, &PLUIE_B::BI_SCS_Click);
+}
+
+// CMET(0..3): the parameter boxes of each method, label, box and unit on each row.
+void PLUIE_B::createParameterFrames() {
+    for (int m = 0; m < 4; ++m) {
+        CMET[m] = new QFrame(FRM);
+        CMET[m]->setObjectName(QString("CMET_%1").arg(m));
+        place(CMET[m], 30, 30, 4310, 1440);
+        TIT[m] = new QLabel(CMET[m]);
+        TIT[m]->setStyleSheet("QLabel { font-weight: bold; }");
+        place(TIT[m], LABEL_X, 30, 4200, ROW_H);
+        CMET[m]->hide();
+    }
+    struct Row { int frame, row, label, box, unit; };
+    // Label, box and unit of every row; -1 leaves the place empty.
+    constexpr Row rows[] = {
+        {0, 0, 24, 0, 13}, {1, 0, 14, 1, -1},
+        {2, 0, 15, 2, 16}, {2, 1, 19, 3, 17}, {2, 2, 20, 4, -1},
+        {3, 0, 22, 5, 23}, {3, 1, 25, 6, -1}, {3, 2, 26, -1, 29}, {3, 3, 27, -1, 28},
+    };
+    for (const Row& r : rows) {
+        QFrame* f = CMET[r.frame];
+        place(newLabel(r.label, f), LABEL_X, row_y(r.row), LABEL_W, ROW_H);
+        if (r.box >= 0) place(newBox(r.box, f), BOX_X, row_y(r.row), BOX_W, ROW_H);
+        if (r.unit >= 0) {
+            const int x = r.box >= 0 ? UNIT_X : BOX_X;
+            place(newLabel(r.unit, f), x, row_y(r.row), UNIT_X + UNIT_W - x, ROW_H);
+        }
+    }
+}
+
+// C_COME: the free comment of the rain, over the plane while it is shown.
+void PLUIE_B::createCommentFrame() {
+    C_COME = new QGroupBox(this);
+    C_COME->setObjectName("C_COME");
+    C_COME->setAutoFillBackground(true);
+    COME = new QPlainTextEdit(C_COME);
+    COME->setObjectName("COME");
+    connect(COME, &QPlainTextEdit::textChanged, this,
+            [this] { ctx.state.COMMENT_PLU = COME->toPlainText().toStdString(); });
+    C_COME->hide();
+}
+
+void PLUIE_B::setCaptions() {
+    const TextTable& t = ctx.texts;
+    setWindowTitle(table_text(t, 91, 1));
+    B_PRM->setText(table_text(t, 95, 1));
+    B_FUN->setText(table_text(t, 95, 2));
+    B_COME->setText(table_text(t, 95, 3));
+    ANNUL->setText(table_text(t, 95, 4));
+    OK->setText(table_text(t, 95, 5));
+    BI_SCS->setText(table_text(t, 95, 6));
+    for (int i = 0; i < 4; ++i) ECH[i]->setText(table_text(t, 96, i + 1));
+    const int r97[] = {0, 1, 2, 4, 7};
+    for (int f = 0; f < 5; ++f) ETT[r97[f]]->setText(table_text(t, 97, f + 1));
+    struct Caption { int label, record, field; };
+    constexpr Caption captions[] = {
+        {9, 98, 1},   {10, 98, 2},  {11, 99, 1},  {12, 99, 2},  {13, 100, 1}, {14, 100, 2},
+        {15, 100, 3}, {16, 100, 4}, {18, 101, 1}, {19, 101, 2}, {20, 101, 3}, {22, 101, 4},
+        {23, 101, 5}, {25, 102, 1}, {26, 102, 2}, {27, 102, 3}, {28, 102, 4}, {29, 102, 5},
+    };
+    for (const Caption& c : captions) ETT[c.label]->setText(table_text(t, c.record, c.field));
+    for (int m = 0; m < 4; ++m) TIT[m]->setText(ETT[12 - m]->text());
+    C_COME->setTitle(table_text(t, 103, 1));
+}
+
+}  // namespace kalven

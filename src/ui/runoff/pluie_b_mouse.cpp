@@ -1,0 +1,77 @@
+// Drawing the raw rain with the mouse: the provisional bar, the read-out and the stored step.
+#include "ui/runoff/pluie_b.h"
+
+#include "core/runoff/losses.h"
+#include "core/runoff/rain_units.h"
+#include "core/runoff/value_texts.h"
+#include "core/text/number_format.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/platform/services.h"
+#include "ui/runoff/rain_bars.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kalven {
+
+namespace {
+
+// 0.00002 day: the click that opened the window must not draw a bar.
+constexpr qint64 MOUSE_GUARD_MS = 1728;
+
+double clamp_step(double x) { return std::clamp(x, 1.0, static_cast<double>(NB_PAS_PLUIE)); }
+double clamp_percent(double y) { return std::clamp(y, 0.0, 100.0); }
+
+}  // namespace
+
+bool PLUIE_B::mouseGuardActive() const {
+    return loadTime_.msecsTo(ctx.services.now()) < MOUSE_GUARD_MS;
+}
+
+// The bar under the pointer, outside the persistent drawing: the next redraw removes it.
+void PLUIE_B::drawProvisionalBar(double x, double y) {
+    const double step = std::floor(x);
+    PB->refresh();
+    PB->setPersistent(false);
+    PB->fillBox(step, 0.0, step + 1.0, std::nearbyint(y), RAIN_PROVISIONAL);
+    PB->setPersistent(true);
+}
+
+void PLUIE_B::PB_MouseDown(double x, double y) {
+    if (mouseGuardActive()) return;
+    PB->setPointer(PointerShape::NorthSouth);
+    drawProvisionalBar(clamp_step(x), clamp_percent(y));
+}
+
+void PLUIE_B::PB_MouseMove(Qt::MouseButtons buttons, double x, double y) {
+    if (mouseGuardActive()) return;
+    const ProjectState& s = ctx.state;
+    x = clamp_step(x);
+    y = clamp_percent(y);
+    const std::string format = s.ECH_PLUIE >= 0 && s.ECH_PLUIE < 4 ? s.FMT_PLUIE[s.ECH_PLUIE] : "0";
+    ETT[3]->setText(QString::fromStdString(
+        format_number(std::nearbyint(y) * mm_h_per_unit(s), format)));
+    ETT[5]->setText(QString::fromStdString(format_number(std::floor(x), "0")));
+    const float end_s = static_cast<float>(std::floor(x) * rain_step_s(s));
+    ETT[6]->setText(QString::fromStdString(TXT_DUREE(end_s, ctx.texts)));
+    if (buttons != Qt::NoButton) {
+        drawProvisionalBar(x, y);
+    } else {
+        PB->setPointer(PointerShape::Cross);
+    }
+}
+
+void PLUIE_B::PB_MouseUp(double x, double y) {
+    if (mouseGuardActive()) return;
+    ProjectState& s = ctx.state;
+    const int k = static_cast<int>(clamp_step(std::floor(x)));
+    s.P_BRUTE[k] = static_cast<int16_t>(clamp_percent(std::floor(y)));
+    PLUIE_NETTE(s);
+    DESSIN_PLUIE(s, *PB);
+    AFF_VOLUMES(false);
+}
+
+}  // namespace kalven

@@ -1,0 +1,65 @@
+// The scale and time step of the rain, and the volumes and runoff coefficient they give.
+#include "ui/runoff/pluie_b.h"
+
+#include "core/runoff/losses.h"
+#include "core/runoff/volumes.h"
+#include "core/text/number_format.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/notifications.h"
+#include "ui/runoff/gr_scs.h"
+#include "ui/runoff/hydro_g.h"
+#include "ui/runoff/rain_bars.h"
+
+#include <QLabel>
+#include <QRadioButton>
+
+namespace kalven {
+
+namespace {
+
+// A volume in mm: two decimals, none above 100 mm.
+std::string volume_text(float mm) { return format_number(mm, mm > 100.0f ? "0" : "0.00"); }
+
+}  // namespace
+
+// Only the SCS method works in millimetres; the others keep their per-cent units.
+void PLUIE_B::ECH_Click(int index) {
+    ProjectState& s = ctx.state;
+    s.ECH_PLUIE = static_cast<int16_t>(index);
+    showScaleRange();
+    if (s.METH_PERTE == 3) {
+        PLUIE_NETTE(s);
+        DESSIN_PLUIE(s, *PB);
+    }
+    AFF_VOLUMES(true);
+}
+
+void PLUIE_B::L_PAS_Click(int index) {
+    ProjectState& s = ctx.state;
+    s.PAS_PLUIE = static_cast<int16_t>(index);
+    if (s.METH_PERTE == 3) {
+        PLUIE_NETTE(s);
+        DESSIN_PLUIE(s, *PB);
+    }
+    AFF_VOLUMES(true);
+}
+
+// The range of the scale beside the two Phi boxes.
+void PLUIE_B::showScaleRange() {
+    const int e = ctx.state.ECH_PLUIE;
+    const QString range = e >= 0 && e < 4 ? "( " + ECH[e]->text() + " )" : QString();
+    ETT[24]->setText(range);
+    ETT[17]->setText(range);
+}
+
+// resample: the step or the scale changed, so the unit hydrograph is resampled too.
+void PLUIE_B::AFF_VOLUMES(bool resample) {
+    const ProjectState& s = ctx.state;
+    const RainVolumes v = rain_volumes(s);
+    ETT[8]->setText(QString::fromStdString(volume_text(v.net_mm) + " / " + volume_text(v.raw_mm)));
+    ETT[21]->setText(QString::fromStdString(format_number(v.runoff_coefficient, "0.00")));
+    notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, resample ? "3" : "2");
+    notify_if_open<GR_SCS>(ctx.windows, s.OUV_GR_SCS, &GR_SCS::REF, "X");
+}
+
+}  // namespace kalven
