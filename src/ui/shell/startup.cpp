@@ -7,6 +7,8 @@
 #include "ui/shell/splash_window.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPointer>
 
 namespace kalven {
@@ -95,6 +97,10 @@ bool DEMARRAGE(Program& program, Services& services, const std::filesystem::path
     program.state.REP_BASE = std::filesystem::absolute(settingsFile).parent_path().string();
 
     wait_for_splash(program.state, services, splash);
+    // Without a window manager "maximised" means nothing: the normal size fills the screen too.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        main.setGeometry(screen->availableGeometry());
+    }
     main.showMaximized();
     return true;
 }
