@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 
 namespace kalven {
 
@@ -21,58 +20,67 @@ double margin(float best) { return 1e-3 + 1e-5 * double(best); }
 
 }  // namespace
 
-NearestPointIndex::NearestPointIndex(const std::vector<PointDense>& points, int count, int dim) {
-    side_ = std::max(1, int(std::ceil(std::sqrt(double(std::max(count, 1))))));
-    size_ = std::max(1.0, double(std::max(dim, 1) + 1) / side_);
-    buckets_.resize(std::size_t(side_) * std::size_t(side_));
+NearestPointIndex::NearestPointIndex(const std::vector<PointDense>& points, int count) {
     for (int i = 0; i < count; ++i) {
         const PointDense& p = points[std::size_t(i)];
-        const std::size_t b = std::size_t(bucket_of(p.y)) * std::size_t(side_) + std::size_t(bucket_of(p.x));
-        buckets_[b].push_back(Entry{p.x, p.y, int16_t(i)});
+        points_.push_back(Entry{p.x, p.y, int16_t(i)});
+    }
+    if (points_.empty()) return;
+    // About one bucket per point over the square that holds the points.
+    double max_x = points_[0].x, max_y = points_[0].y;
+    origin_x_ = max_x;
+    origin_y_ = max_y;
+    for (const Entry& e : points_) {
+        origin_x_ = std::min(origin_x_, double(e.x));
+        origin_y_ = std::min(origin_y_, double(e.y));
+        max_x = std::max(max_x, double(e.x));
+        max_y = std::max(max_y, double(e.y));
+    }
+    side_ = int(std::ceil(std::sqrt(double(points_.size()))));
+    size_ = std::max({max_x - origin_x_, max_y - origin_y_, 1.0}) / side_;
+    buckets_.resize(std::size_t(side_) * std::size_t(side_));
+    for (const Entry& e : points_) {
+        buckets_[std::size_t(bucket_of(e.y, origin_y_)) * std::size_t(side_) +
+                 std::size_t(bucket_of(e.x, origin_x_))]
+            .push_back(e);
     }
 }
 
-int NearestPointIndex::bucket_of(float v) const {
-    const double b = std::floor(double(v) / size_);
+int NearestPointIndex::bucket_of(float v, double origin) const {
+    const double b = std::floor((double(v) - origin) / size_);
     return int(std::clamp(b, 0.0, double(side_ - 1)));
 }
 
-void NearestPointIndex::visit(int bx, int by, float x, float y, NearestPoint& best) const {
-    if (bx < 0 || by < 0 || bx >= side_ || by >= side_) return;
-    for (const Entry& e : buckets_[std::size_t(by) * std::size_t(side_) + std::size_t(bx)]) {
-        const float d = single_distance(x, y, e.x, e.y);
-        if (d < best.dist || (d == best.dist && e.index < best.index)) best = NearestPoint{e.index, d};
-    }
+void NearestPointIndex::consider(const Entry& e, float x, float y, NearestPoint& best) const {
+    const float d = single_distance(x, y, e.x, e.y);
+    if (d < best.dist || (d == best.dist && e.index < best.index)) best = NearestPoint{e.index, d};
 }
 
-double NearestPointIndex::reach(int bx, int by, int r, float x, float y) const {
-    const double inf = std::numeric_limits<double>::infinity();
-    const double left = bx - r > 0 ? double(x) - (bx - r) * size_ : inf;
-    const double right = bx + r < side_ - 1 ? (bx + r + 1) * size_ - double(x) : inf;
-    const double below = by - r > 0 ? double(y) - (by - r) * size_ : inf;
-    const double above = by + r < side_ - 1 ? (by + r + 1) * size_ - double(y) : inf;
-    return std::min({left, right, below, above});
-}
-
-NearestPoint NearestPointIndex::nearest(float x, float y) const {
+NearestPoint NearestPointIndex::scan_all(float x, float y) const {
     NearestPoint best;
-    const int bx = bucket_of(x);
-    const int by = bucket_of(y);
-    for (int r = 0; r < side_; ++r) {
-        if (r == 0) {
-            visit(bx, by, x, y, best);
-        } else {
-            for (int i = -r; i <= r; ++i) {
-                visit(bx + i, by - r, x, y, best);
-                visit(bx + i, by + r, x, y, best);
-            }
-            for (int j = -r + 1; j <= r - 1; ++j) {
-                visit(bx - r, by + j, x, y, best);
-                visit(bx + r, by + j, x, y, best);
+    for (const Entry& e : points_) {
+        const float d = single_distance(x, y, e.x, e.y);
+        if (d < best.dist) best = NearestPoint{e.index, d};
+    }
+    return best;
+}
+
+NearestPoint NearestPointIndex::nearest(float x, float y, int16_t hint) const {
+    if (points_.empty()) return NearestPoint{};
+    const Entry& seed = points_[std::size_t(std::clamp<int>(hint, 0, int(points_.size()) - 1))];
+    NearestPoint best{seed.index, single_distance(x, y, seed.x, seed.y)};
+    if (!(best.dist < 10000.0f)) return scan_all(x, y);
+    // Every point that can beat or tie the seed lies within this reach.
+    const float reach = float(double(best.dist) + margin(best.dist));
+    const int x0 = bucket_of(x - reach, origin_x_), x1 = bucket_of(x + reach, origin_x_);
+    const int y0 = bucket_of(y - reach, origin_y_), y1 = bucket_of(y + reach, origin_y_);
+    if (std::size_t(x1 - x0 + 1) * std::size_t(y1 - y0 + 1) * 2 > points_.size()) return scan_all(x, y);
+    for (int by = y0; by <= y1; ++by) {
+        for (int bx = x0; bx <= x1; ++bx) {
+            for (const Entry& e : buckets_[std::size_t(by) * std::size_t(side_) + std::size_t(bx)]) {
+                consider(e, x, y, best);
             }
         }
-        const double unvisited = reach(bx, by, r, x, y);
-        if (std::isinf(unvisited) || unvisited > double(best.dist) + margin(best.dist)) break;
     }
     return best;
 }

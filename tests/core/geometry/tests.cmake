@@ -5,9 +5,11 @@ target_sources(kalven_core_tests PRIVATE
   core/geometry/crossing_test.cpp
   core/geometry/inside_test.cpp
   core/geometry/isochrones_test.cpp
+  core/geometry/nearest_point_test.cpp
   core/geometry/network_test.cpp
   core/geometry/outline_test.cpp
   core/geometry/raster_test.cpp
+  core/geometry/subbasins_test.cpp
   core/geometry/travel_times_test.cpp
   support/fixtures.cpp
 )
