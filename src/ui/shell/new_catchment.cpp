@@ -3,6 +3,8 @@
 
 #include "core/state/defaults.h"
 #include "ui/platform/services.h"
+#include "ui/runoff/hydro_g.h"
+#include "ui/runoff/hydro_u.h"
 
 #include <QPointer>
 
@@ -26,6 +28,8 @@ void MainWindow::NEW_BASSIN() {
     reset_catchment(s, ctx_.texts);
     menus_.BAS_SAV->setEnabled(false);
 
+    windows_.unload<HYDRO_G>();
+    windows_.unload<HYDRO_U>();
     unloadRoutedHydrograph();
     unloadChannelWindow();
     BAS_GEO_CLICK();

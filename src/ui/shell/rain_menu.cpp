@@ -2,6 +2,8 @@
 #include "ui/shell/main_window.h"
 
 #include "core/state/defaults.h"
+#include "ui/runoff/gr_scs.h"
+#include "ui/runoff/pluie_b.h"
 
 namespace kalven {
 
@@ -21,7 +23,7 @@ void MainWindow::connectRainAndHydrographMenus() {
 }
 
 // Shows the raw-rain window PLUIE_B.
-void MainWindow::PLU_DEF_Click() {}
+void MainWindow::PLU_DEF_Click() { windows_.show<PLUIE_B>(); }
 
 void MainWindow::PLU_CH_Click() { CHARGE_PLU(); }
 
@@ -30,6 +32,8 @@ void MainWindow::PLU_NEW_Click() {
     ctx_.state.FICH_PLU.clear();
     menus_.PLU_SFICH->setText(QString::fromStdString(ctx_.texts.TEXTE(5, 1)));
     menus_.PLU_SFICH->setEnabled(false);
+    windows_.unload<PLUIE_B>();
+    windows_.unload<GR_SCS>();
     unloadRoutedHydrograph();
     PLUIE_DEFAUT(ctx_.state);
     PLU_DEF_Click();
