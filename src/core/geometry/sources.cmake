@@ -10,5 +10,6 @@ target_sources(kalven_core PRIVATE
   geometry/network.cpp
   geometry/outline.cpp
   geometry/raster.cpp
+  geometry/subbasins.cpp
   geometry/travel_times.cpp
 )
