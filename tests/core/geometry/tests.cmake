@@ -9,6 +9,7 @@ target_sources(kalven_core_tests PRIVATE
   core/geometry/network_test.cpp
   core/geometry/outline_test.cpp
   core/geometry/raster_test.cpp
+  core/geometry/subbasins_test.cpp
   core/geometry/travel_times_test.cpp
   support/fixtures.cpp
 )
