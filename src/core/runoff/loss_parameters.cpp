@@ -42,7 +42,7 @@ float loss_parameter(const ProjectState& state, int slot) {
     const float value = state.PARAM_PERTE[slot];
     if (is_share(slot)) return bounded(value, 0.0f, 100.0f);
     if (slot == SCS_CURVE_NUMBER) return bounded(value, 0.0f, CN_MAX);
-    return bounded(value, 0.0f, std::numeric_limits<float>::infinity());
+    return bounded(value, 0.0f, std::numeric_limits<float>::max());
 }
 
 float stored_loss_parameter(const ProjectState& state, int slot, double shown) {

@@ -111,7 +111,7 @@ void HU_NORME(ProjectState& state, bool alone, int32_t dg) {
     // Litres of 1 mm on the catchment over the kernel's volume; a quarter of the
     // first and last ordinates stands for the ends of the trapezoids.
     const float volume = (sum + 0.25f * (kernel[1] + kernel[n])) * static_cast<float>(dg);
-    if (!(volume > 0.0f)) {
+    if (!(volume > 0.0f) || !std::isfinite(volume)) {
         kernel.assign(1, 0.0f);
         return;
     }

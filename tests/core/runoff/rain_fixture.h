@@ -9,12 +9,16 @@ namespace kalven::test {
 
 // Scales of 1, 10, 100 and 1000 mm/h; 13 steps from 1 min to 24 h; step 3 (600 s)
 // and scale 2 (0-100 mm/h) selected.
-inline ProjectState rain_state() {
-    ProjectState s;
+inline void set_rain_units(ProjectState& s) {
     s.FACT_PLUIE = {0.01f, 0.1f, 1.0f, 10.0f};
     s.PAS_PLUIE_S = {60, 120, 300, 600, 900, 1200, 1800, 3600, 7200, 10800, 21600, 43200, 86400};
     s.PAS_PLUIE = 3;
     s.ECH_PLUIE = 2;
+}
+
+inline ProjectState rain_state() {
+    ProjectState s;
+    set_rain_units(s);
     return s;
 }
 

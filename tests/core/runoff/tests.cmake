@@ -1,5 +1,7 @@
 # Tests of the runoff subsystem.
 target_sources(kalven_core_tests PRIVATE
+  core/runoff/bad_input_test.cpp
+  core/runoff/chain_test.cpp
   core/runoff/convolution_test.cpp
   core/runoff/losses_test.cpp
   core/runoff/resampling_test.cpp
