@@ -40,4 +40,8 @@ struct EditResult {
 
 inline EditResult refused(EditOutcome why) { return EditResult{why, Redraw::Nothing, 0}; }
 
+// A stable lower-case identifier of an outcome ("accepted", "outside-plane", ...)
+// for machine-readable reports; the windows show beeps instead.
+const char* outcome_name(EditOutcome outcome);
+
 }  // namespace kalven

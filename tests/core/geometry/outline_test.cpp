@@ -50,10 +50,16 @@ TEST(AjContour, RefusedVerticesChangeNothing) {
                  {20, 0, EditOutcome::Crossing},     {25, 5, EditOutcome::Crossing}};
     for (const auto& c : cases) {
         const ProjectState before = s;
-        EXPECT_EQ(AJ_CONTOUR(s, edit, c.x, c.y).outcome, c.why) << c.x << "," << c.y;
+        EXPECT_EQ(AJ_CONTOUR(s, edit, c.x, c.y).outcome, c.why) << outcome_name(c.why);
         EXPECT_EQ(s.NB_CONTOUR, before.NB_CONTOUR);
         EXPECT_EQ(s.PERIMETRE, before.PERIMETRE);
     }
+}
+
+TEST(OutcomeName, NamesAreStable) {
+    EXPECT_STREQ(outcome_name(EditOutcome::Accepted), "accepted");
+    EXPECT_STREQ(outcome_name(EditOutcome::ClosingEdgeCrossing), "closing-edge-crossing");
+    EXPECT_STREQ(outcome_name(EditOutcome::UpstreamOfSubBasin), "upstream-of-sub-basin");
 }
 
 TEST(AjContour, NewVertexMayEndOnAnEarlierEdge) {

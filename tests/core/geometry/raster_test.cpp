@@ -72,6 +72,31 @@ TEST(BxyIn, StopsWhenTheYieldSaysSo) {
     EXPECT_EQ(s.BV[0].NB_MAILLES, 0);
 }
 
+TEST(BxyIn, AnotherCatchmentComputedDuringTheYieldDoesNotInterfere) {
+    const test::GridPoints square{{10, 10}, {30, 10}, {30, 30}, {10, 30}};
+    const test::GridPoints triangle{{40, 40}, {90, 45}, {60, 90}};
+    ProjectState alone = test::plane_state(100);
+    GeometryEditState alone_edit;
+    test::close_and_raster(alone, alone_edit, triangle);
+
+    ProjectState a = test::plane_state(100);
+    GeometryEditState a_edit;
+    test::draw_outline(a, a_edit, square);
+    ASSERT_TRUE(close_outline(a).accepted());
+    ProjectState b = test::plane_state(100);
+    GeometryEditState b_edit;
+    bool once = false;
+    ASSERT_EQ(BXY_IN(a, a_edit, [&](int32_t) {
+                  if (!once) test::close_and_raster(b, b_edit, triangle);
+                  once = true;
+                  return true;
+              }),
+              RasterOutcome::Done);
+    EXPECT_EQ(a.BV[0].NB_MAILLES, 100);
+    EXPECT_EQ(b.MAILLES, alone.MAILLES);
+    EXPECT_EQ(b.CG_X, alone.CG_X);
+}
+
 TEST(BxyIn, MatchesThePlainLoopOnRandomCatchments) {
     std::mt19937 rng(20240501);
     const int16_t dims[] = {50, 101, 400, 1001};
