@@ -22,8 +22,7 @@ namespace {
 
 QString plain(float v) { return QString::fromStdString(plain_number(v)); }
 
-// A number as the message shows it: shortest form, no pattern, no leading blank.
-QString general(double v) { return QString::number(v, 'g', 15); }
+QString general(double v) { return QString::fromStdString(general_number(v)); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "ui/characteristics/characteristics_window.h"
 
+#include "core/characteristics/size_texts.h"
 #include "core/characteristics/velocities.h"
 #include "core/text/decimal.h"
 #include "core/text/number_format.h"
@@ -198,11 +199,8 @@ void BASSIN_C::setLabelColour(const char* colour) {
 }
 
 void BASSIN_C::showVelocities() {
-    const auto label = [this](float v) {
-        return text(72, 1) + QString::fromStdString(format_number(v, v >= 1.0f ? "##0.0" : "0.00")) + text(72, 2);
-    };
-    ETR[3]->setText(label(V_BASSIN(ctx.state, 0)));
-    ETR[4]->setText(label(V_LIT(ctx.state, 0)));
+    ETR[3]->setText(QString::fromStdString(velocity_label(ctx.texts, V_BASSIN(ctx.state, 0))));
+    ETR[4]->setText(QString::fromStdString(velocity_label(ctx.texts, V_LIT(ctx.state, 0))));
 }
 
 QString BASSIN_C::text(int record, int field) const {

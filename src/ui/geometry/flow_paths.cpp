@@ -5,6 +5,7 @@
 #include "core/geometry/travel_times.h"
 #include "ui/geometry/geometry_drawing.h"
 #include "ui/platform/app_context.h"
+#include "ui/platform/child_windows.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
 #include "ui/runoff/hydro_u.h"

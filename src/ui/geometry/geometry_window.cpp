@@ -1,6 +1,7 @@
 #include "ui/geometry/geometry_window.h"
 
 #include "core/geometry/edit_state.h"
+#include "core/geometry/network.h"
 #include "core/text/number_format.h"
 #include "ui/geometry/geometry_drawing.h"
 #include "ui/platform/app_context.h"
@@ -209,11 +210,6 @@ void BASSIN_G::REF(const QString& code) {
     loadSetup();
 }
 
-void BASSIN_G::REF_SB(const QString& code) {
-    if (code.isEmpty()) return;
-    edit.NUM_SB = int16_t(code.toShort());
-}
-
 void BASSIN_G::FINI_VISIB() {
     FINI->setEnabled(true);
     ISOC->setEnabled(true);
@@ -255,16 +251,9 @@ void BASSIN_G::onMouseMoved(Qt::MouseButtons buttons, bool, double x, double y) 
     if (s.ETAT_GEO == 5) return;
     IDB->setPointer(PointerShape::Cross);
     if (buttons == Qt::NoButton) return;
-    if (s.ETAT_GEO == 1 && !finishing_) {
-        const int16_t sx = snap(x), sy = snap(y);
-        for (int i = 0; i < s.NB_NOEUDS; ++i) {
-            if (s.NOEUDS[i].x != sx || s.NOEUDS[i].y != sy) continue;
-            // Pressing on a node starts a tributary from it.
-            IDB->setPointer(PointerShape::FourWay);
-            s.NOEUDS[s.NB_NOEUDS].aval = int16_t(i);
-            break;
-        }
-    }
+    // Pressing on a node starts a tributary from it.
+    if (s.ETAT_GEO == 1 && !finishing_ && pick_tributary_start(s, snap(x), snap(y)))
+        IDB->setPointer(PointerShape::FourWay);
     drawRubberBand(x, y, false);
 }
 
@@ -275,6 +264,7 @@ void BASSIN_G::onMouseUp(Qt::MouseButton, bool, double x, double y) {
     case 1:
         if (!finishing_) AJ_NOEUD(sx, sy);
         break;
+    case 5: EXU_SB(x, y); break;
     case 6: AJ_CANAL(sx, sy); break;
     default: break;
     }

@@ -34,7 +34,7 @@ public:
     DrawingArea& plane() const { return *IDB; }
 
     // Notification boxes: "X" starts over on a replaced catchment; a sub-basin number asks for
-    // its outlet (sub-basins come later, so that code is only acknowledged).
+    // its outlet (subbasin_placing.cpp).
     void REF(const QString& code);
     void REF_SB(const QString& code);
 
@@ -101,6 +101,10 @@ private:
     void AJ_CANAL(int16_t x, int16_t y);
     bool SUP_CANAL();
     void finishChannel();
+
+    // subbasin_placing.cpp
+    void EXU_SB(double x, double y);
+    void finishSubbasinPlacing(int16_t n);
 
     // flow_paths.cpp
     void runFlowPaths();

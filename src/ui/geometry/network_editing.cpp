@@ -16,7 +16,22 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <string>
+
 namespace kalven {
+
+namespace {
+
+// The attachment's progress before a run of cells: cells done out of all, except before the
+// last, partial run, which shows its first cell.
+std::string attachProgress(const ProjectState& s, int32_t first) {
+    const int32_t cells = s.BV[0].NB_MAILLES;
+    const int32_t fullRuns = s.DIM_SURF > 0 ? cells / s.DIM_SURF : 0;
+    const bool lastPartial = first - 1 >= fullRuns * s.DIM_SURF;
+    return plain_number(float(lastPartial ? first : first - 1)) + "/" + plain_number(float(cells));
+}
+
+}  // namespace
 
 void BASSIN_G::AJ_NOEUD(int16_t x, int16_t y) {
     ProjectState& s = ctx.state;
@@ -64,12 +79,12 @@ bool BASSIN_G::attachCells() {
     finish_network_nodes(s);
     const Yield yield = [&](int32_t first) {
         if (!stillThere(self, s, generation)) return false;
-        self->ETT[0]->setText(QString::fromStdString(plain_number(float(first - 1)) + "/" +
-                                                     plain_number(float(s.BV[0].NB_MAILLES))));
+        self->ETT[0]->setText(QString::fromStdString(attachProgress(s, first)));
         services.processEvents();
         return stillThere(self, s, generation);
     };
-    const auto leaving = [&](int32_t k) {
+    const LeavingCell leaving = [&](int32_t k) {
+        if (!stillThere(self, s, generation)) return;
         const Maille& cell = s.MAILLES[k];
         const PointDense& p = s.RESEAU_DENSE[cell.pt_reseau];
         drawCellSquare(*self->IDB, cell, GEO_VERT);

@@ -63,6 +63,7 @@ void DrawingArea::refresh() {
 }
 
 void DrawingArea::clear() {
+    fitImage();
     persistentImage_.fill(colourFromBgr(backBgr_));
     provisionalShown_ = false;
     current_ = QPointF(0.0, 0.0);
@@ -220,15 +221,22 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
     painter.drawImage(event->rect(), shown, event->rect());
 }
 
-// The persistent image keeps what fits of its content; windows redraw after a resize anyway.
 void DrawingArea::resizeEvent(QResizeEvent* event) {
-    QImage grown = blankImage(event->size(), backBgr_);
+    fitImage();
+    QWidget::resizeEvent(event);
+}
+
+// The persistent image follows the widget's size, keeping what fits of its content (windows
+// redraw after a resize anyway). A hidden widget gets its resize event only when shown, so
+// drawing checks the size too.
+void DrawingArea::fitImage() {
+    if (persistentImage_.size() == size().expandedTo(QSize(1, 1))) return;
+    QImage grown = blankImage(size(), backBgr_);
     QPainter painter(&grown);
     painter.drawImage(QPoint(0, 0), persistentImage_);
     painter.end();
     persistentImage_ = grown;
     provisionalShown_ = false;
-    QWidget::resizeEvent(event);
 }
 
 void DrawingArea::mousePressEvent(QMouseEvent* event) {
@@ -273,6 +281,7 @@ double DrawingArea::pixelsPerUnitY() const {
 // Persistent marks go into the kept image (and onto the shown provisional copy, so they appear
 // at once); provisional marks go onto a copy shown until the next refresh.
 void DrawingArea::paintOn(const std::function<void(QPainter&)>& draw) {
+    fitImage();
     if (persistent_) {
         QPainter painter(&persistentImage_);
         draw(painter);

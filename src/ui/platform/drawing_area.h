@@ -121,6 +121,7 @@ protected:
 
 private:
     QPen penFor(int bgr) const;
+    void fitImage();
     double pixelsPerUnitX() const;
     double pixelsPerUnitY() const;
     void paintOn(const std::function<void(QPainter&)>& draw);
