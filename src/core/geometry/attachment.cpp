@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/geometry/crossing.h"
 #include "core/geometry/nearest_point.h"
+#include "core/geometry/outline.h"
 
 namespace kalven {
 
@@ -49,13 +49,7 @@ AttachOutcome RATTACHE(ProjectState& s, const Yield& yield, const LeavingCell& l
 bool CROIS_CHEMIN(const ProjectState& s, int k) {
     const Maille& cell = s.MAILLES[std::size_t(k)];
     const PointDense& p = s.RESEAU_DENSE[std::size_t(cell.pt_reseau)];
-    const Segment path{float(cell.x), float(cell.y), p.x, p.y};
-    for (int i = 1; i <= s.NB_CONTOUR; ++i) {
-        const PointContour a1 = s.PTS_CONTOUR[std::size_t(i) - 1];
-        const PointContour a2 = s.PTS_CONTOUR[std::size_t(i)];
-        if (CROISE(Segment{float(a1.x), float(a1.y), float(a2.x), float(a2.y)}, path)) return true;
-    }
-    return false;
+    return crosses_outline(s, Segment{float(cell.x), float(cell.y), p.x, p.y});
 }
 
 }  // namespace kalven

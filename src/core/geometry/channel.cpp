@@ -4,6 +4,7 @@
 
 #include "core/geometry/crossing.h"
 #include "core/geometry/inside.h"
+#include "core/geometry/outline.h"
 #include "core/geometry/polyline.h"
 
 namespace kalven {
@@ -64,13 +65,7 @@ bool SUP_CANAL(ProjectState& s) {
 }
 
 bool CROIS_CAN_CONT(const ProjectState& s) {
-    const Segment b = channel_segment(s, s.NB_PT_CANAL);
-    for (int i = 1; i <= s.NB_CONTOUR; ++i) {
-        const PointContour a1 = s.PTS_CONTOUR[std::size_t(i) - 1];
-        const PointContour a2 = s.PTS_CONTOUR[std::size_t(i)];
-        if (CROISE(Segment{float(a1.x), float(a1.y), float(a2.x), float(a2.y)}, b)) return true;
-    }
-    return false;
+    return crosses_outline(s, channel_segment(s, s.NB_PT_CANAL));
 }
 
 bool CROIS_CAN_CAN(const ProjectState& s) {

@@ -7,6 +7,7 @@
 
 #include "core/geometry/crossing.h"
 #include "core/geometry/inside.h"
+#include "core/geometry/outline.h"
 #include "core/geometry/polyline.h"
 
 namespace kalven {
@@ -19,12 +20,6 @@ Segment node_segment(const ProjectState& s, int i) {
     const Noeud& n = s.NOEUDS[std::size_t(i)];
     const Noeud& down = s.NOEUDS[std::size_t(n.aval)];
     return Segment{float(down.x), float(down.y), float(n.x), float(n.y)};
-}
-
-Segment outline_edge(const ProjectState& s, int i) {
-    const PointContour a = s.PTS_CONTOUR[std::size_t(i) - 1];
-    const PointContour b = s.PTS_CONTOUR[std::size_t(i)];
-    return Segment{float(a.x), float(a.y), float(b.x), float(b.y)};
 }
 
 EditOutcome check_node(const ProjectState& s, const GeometryEditState& box) {
@@ -90,11 +85,7 @@ bool SUP_NOEUD(ProjectState& s) {
 bool CROIS_RES_CONT(const ProjectState& s) {
     const int n = s.NB_NOEUDS;
     if (n <= 2) return false;
-    const Segment b = node_segment(s, n);
-    for (int i = 1; i <= s.NB_CONTOUR; ++i) {
-        if (CROISE(outline_edge(s, i), b)) return true;
-    }
-    return false;
+    return crosses_outline(s, node_segment(s, n));
 }
 
 bool CROIS_RES_RES(const ProjectState& s) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/geometry/crossing.h"
 #include "core/geometry/inside.h"
 #include "core/geometry/polyline.h"
 
@@ -107,6 +106,14 @@ EditResult close_outline(ProjectState& s) {
     s.NOEUDS[0].aval = 0;
     s.NOEUDS[1].aval = 0;
     return closed;
+}
+
+bool crosses_outline(const ProjectState& s, const Segment& b) {
+    const int last = std::min<int>(s.NB_CONTOUR, int(s.PTS_CONTOUR.size()) - 1);
+    for (int i = 1; i <= last; ++i) {
+        if (CROISE(edge(s, i), b)) return true;
+    }
+    return false;
 }
 
 bool outline_can_close(const ProjectState& s) { return s.ETAT_GEO == 0 && s.NB_CONTOUR >= 3; }

@@ -1,6 +1,7 @@
 // Drawing the outline: outlet and vertices, removal, closing, and its bounding box.
 #pragma once
 
+#include "core/geometry/crossing.h"
 #include "core/geometry/edit_result.h"
 #include "core/geometry/edit_state.h"
 #include "core/state/project_state.h"
@@ -30,6 +31,11 @@ EditResult close_outline(ProjectState& s);
 
 // Finish may close the outline from the third point on (outlet and two vertices).
 bool outline_can_close(const ProjectState& s);
+
+// True when segment b crosses an edge of the closed outline, from vertex i - 1
+// to vertex i for i = 1..NB_CONTOUR (the closing edge included), b being the
+// new segment in the sense of CROISE.
+bool crosses_outline(const ProjectState& s, const Segment& b);
 
 // Sets XMIN..YMAX from the closed outline's vertices, for a catchment that was
 // not drawn in this window (loaded from a file).
