@@ -20,6 +20,8 @@ constexpr int BUTTON_SIDE = 255;
 constexpr int TEXT_TOP = 255;
 constexpr int TEXT_MARGIN_HEIGHT = 260;
 constexpr int TEXT_MARGIN_WIDTH = 30;
+constexpr int START_WIDTH = 9000;
+constexpr int START_HEIGHT = 6600;
 
 }  // namespace
 
@@ -38,7 +40,7 @@ InformWindow::InformWindow(AppContext& context)
     connect(B_OPS, &QPushButton::clicked, this, &InformWindow::B_OPS_Click);
     createButtons();
     OPS->hide();
-    resize(twips_size(7200, 5400));
+    resize(twips_size(START_WIDTH, START_HEIGHT));
 }
 
 void InformWindow::createButtons() {
@@ -78,7 +80,7 @@ void InformWindow::BHP_Click(int k) {
 void InformWindow::unloadHandler() { ctx.state.OUV_INFORM = FAUX; }
 
 void InformWindow::framed(QMdiSubWindow& frame) {
-    frame.resize(twips_size(7200, 5400));
+    frame.resize(twips_size(START_WIDTH, START_HEIGHT));
 }
 
 // The text box follows the window, unless it is minimised or too small to hold it.
