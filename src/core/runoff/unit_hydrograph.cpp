@@ -1,7 +1,6 @@
 #include "core/runoff/unit_hydrograph.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <cmath>
 #include <vector>
 
 #include "core/geometry/travel_times.h"
@@ -11,48 +10,19 @@ namespace kalven {
 
 namespace {
 
-// Bin of a travel time of `steps` unit-hydrograph steps: the nearest whole number,
-// halves to even, kept within 0..n; a NaN time counts as 0 and an infinite one
-// (a zero velocity) as n. Below 2^23, adding and taking back 2^23 rounds exactly
-// as nearbyint does, without its library call.
-std::size_t bin_of(float steps, std::size_t n) {
-    if (!(steps >= 0.0f)) return 0;
-    if (!(steps < static_cast<float>(n))) return n;
-    return static_cast<std::size_t>((steps + 0x1p23f) - 0x1p23f);
-}
-
-// Cells per bin (step 4). Neighbouring cells mostly share a bin, so the current
-// run is counted in a register rather than through memory.
-std::vector<int32_t> cells_per_bin(const ProjectState& state, bool alone, int32_t du, int32_t n) {
-    std::vector<int32_t> counts(static_cast<std::size_t>(n) + 1, 0);
+// Step 4 of the time-area method: each cell's 1 mm (l/s over one step du) lands
+// in the bin of its travel time, k = nint(t / du), kept within 0..n.
+std::vector<float> time_area_bins(const ProjectState& state, bool alone, int32_t du, int32_t n) {
+    std::vector<float> bins(static_cast<std::size_t>(n) + 1, 0.0f);
+    const float cell_l_s = cell_area_m2(state) / static_cast<float>(du);
     const VelocityTables v = velocity_tables(state);
-    const auto step_s = static_cast<float>(du);
-    std::size_t run_bin = 0;
-    int32_t run = 0;
     for (int c = 1; c <= state.BV[0].NB_MAILLES; ++c) {
         const float t = alone ? travel_time_alone(state, v, c) : travel_time_with_subbasins(state, v, c);
-        const std::size_t bin = bin_of(t * state.UNITE / step_s, static_cast<std::size_t>(n));
-        if (bin != run_bin) {
-            counts[run_bin] += run;
-            run_bin = bin;
-            run = 0;
-        }
-        ++run;
+        const float k = std::nearbyint(t * state.UNITE / static_cast<float>(du));
+        // A zero velocity gives an infinite time: the cell arrives last.
+        const std::size_t bin = k >= 0.0f ? (k < static_cast<float>(n) ? static_cast<std::size_t>(k) : n) : 0;
+        bins[bin] += cell_l_s;
     }
-    counts[run_bin] += run;
-    return counts;
-}
-
-// Step 4 of the time-area method: each cell's 1 mm, b = 4 UNITE^2 / du l/s, is
-// added to its bin. Every cell adds the same b, so a bin of m cells holds the
-// m-th running sum of b: the same float as adding b cell by cell.
-std::vector<float> time_area_bins(const ProjectState& state, bool alone, int32_t du, int32_t n) {
-    const std::vector<int32_t> counts = cells_per_bin(state, alone, du, n);
-    const float cell_l_s = cell_area_m2(state) / static_cast<float>(du);
-    std::vector<float> running(static_cast<std::size_t>(*std::max_element(counts.begin(), counts.end())) + 1, 0.0f);
-    for (std::size_t m = 1; m < running.size(); ++m) running[m] = running[m - 1] + cell_l_s;
-    std::vector<float> bins(counts.size());
-    for (std::size_t k = 0; k < counts.size(); ++k) bins[k] = running[static_cast<std::size_t>(counts[k])];
     return bins;
 }
 

@@ -6,7 +6,6 @@ target_sources(kalven_core_tests PRIVATE
   core/runoff/losses_test.cpp
   core/runoff/resampling_test.cpp
   core/runoff/time_steps_test.cpp
-  core/runoff/unit_hydrograph_sameness_test.cpp
   core/runoff/unit_hydrograph_test.cpp
   core/runoff/value_texts_test.cpp
   core/runoff/volumes_test.cpp
