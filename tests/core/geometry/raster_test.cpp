@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "core/geometry/network.h"
 #include "core/geometry/outline.h"
 #include "core/geometry/random_catchment.h"
 #include "core/geometry/raster_reference.h"
@@ -70,6 +71,27 @@ TEST(BxyIn, StopsWhenTheYieldSaysSo) {
     EXPECT_EQ(BXY_IN(s, edit, [](int32_t x) { return x < 15; }), RasterOutcome::Abandoned);
     EXPECT_FALSE(edit.MAILLES_PRETES);
     EXPECT_EQ(s.BV[0].NB_MAILLES, 0);
+}
+
+TEST(BxyIn, NodesPlacedWhileTheRasterYieldsLeaveTheCellsAlone) {
+    ProjectState s = test::plane_state(100);
+    GeometryEditState edit;
+    test::draw_outline(s, edit, {{10, 10}, {30, 10}, {30, 30}, {10, 30}});
+    ASSERT_TRUE(close_outline(s).accepted());
+    std::vector<EditOutcome> clicks;
+    ASSERT_EQ(BXY_IN(s, edit, [&](int32_t x) {
+                  if (x == 15) clicks.push_back(AJ_NOEUD(s, edit, 20, 20).outcome);
+                  if (x == 17) clicks.push_back(AJ_NOEUD(s, edit, 20, 20).outcome);
+                  if (x == 19) clicks.push_back(AJ_NOEUD(s, edit, 45, 20).outcome);
+                  if (x == 21) clicks.push_back(AJ_NOEUD(s, edit, 28, 12).outcome);
+                  return true;
+              }),
+              RasterOutcome::Done);
+    EXPECT_EQ(clicks, (std::vector<EditOutcome>{EditOutcome::Accepted, EditOutcome::Duplicate,
+                                                EditOutcome::OutsideOutline, EditOutcome::Accepted}));
+    EXPECT_EQ(s.NB_NOEUDS, 3);
+    EXPECT_EQ(s.BV[0].NB_MAILLES, 100);
+    EXPECT_FLOAT_EQ(s.CG_X, 20.0f);
 }
 
 TEST(BxyIn, AnotherCatchmentComputedDuringTheYieldDoesNotInterfere) {
