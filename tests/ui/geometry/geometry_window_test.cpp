@@ -301,6 +301,43 @@ private slots:
         QCOMPARE(app.state.NB_NOEUDS, before.NB_NOEUDS);
     }
 
+    void channelDrawnAfterTheMuskingumCommand() {
+        WindowApp app;
+        BASSIN_G& g = openGeometry(app);
+        drawSquareCatchment(g);
+        app.main->MUSK_START();
+        QCOMPARE(app.state.ETAT_GEO, int16_t(6));
+        QCOMPARE(g.finishButton()->text(), app.text(21, 5));
+        QVERIFY(!g.finishButton()->isEnabled());
+        QVERIFY(!g.isochroneButton()->isEnabled());
+        clickAt(g.plane(), 20, 15);  // inside the catchment
+        QCOMPARE(app.services.beeps, 2);
+        QVERIFY(!g.finishButton()->isEnabled());
+        clickAt(g.plane(), 5, 5);
+        QVERIFY(g.finishButton()->isEnabled());
+        clickAt(g.plane(), 5, 5);  // the same point again
+        QCOMPARE(app.services.beeps, 4);
+        QVERIFY(g.finishButton()->isEnabled());
+        clickAt(g.plane(), 5, 40);
+        QCOMPARE(app.state.NB_PT_CANAL, int16_t(3));
+        QTest::keyClick(&g.plane(), Qt::Key_Backspace);
+        QCOMPARE(app.state.NB_PT_CANAL, int16_t(2));
+        const float network = app.state.BV[0].LONG_RESEAU;
+        pressFinish(g);
+        QCOMPARE(app.state.CANAL_FINI, VRAI);
+        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.BV[0].LONG_RESEAU, network);
+        QVERIFY(g.isochroneButton()->isEnabled());
+        QVERIFY(countPixels(g.plane(), 0x00FF00) > 0);  // the channel from the outlet
+    }
+
+    void f1OpensTheGeometryHelp() {
+        WindowApp app;
+        BASSIN_G& g = openGeometry(app);
+        QTest::keyClick(&g.plane(), Qt::Key_F1);
+        QCOMPARE(app.state.OUV_INFORM, VRAI);
+    }
+
     void closingMinimisesUntilComplete() {
         WindowApp app;
         BASSIN_G& g = openGeometry(app);
