@@ -296,22 +296,28 @@ TEST(CatchmentFile, EveryTruncationIsRefusedWithoutTouchingTheState) {
 
 // Every value of every byte: either a load whose state the windows can use, or
 // a refusal that leaves the previous catchment in place.
-TEST(CatchmentFile, EverySingleByteCorruptionIsLoadedSoundlyOrRefused) {
+void expect_every_corruption_sound(const Bytes& whole) {
     const ProjectState previous = previous_state();
-    for (const Bytes& whole : {current_fixture(), older_fixture()}) {
-        Bytes b = whole;
-        for (std::size_t at = 0; at < whole.size(); ++at) {
-            for (int value = 0; value < 256; ++value) {
-                b[at] = static_cast<unsigned char>(value);
-                ProjectState s = previous;
-                if (decode_catchment(b, s).ok())
-                    ASSERT_EQ(test::catchment_invariant_failure(s), "") << "byte " << at << " = " << value;
-                else
-                    ASSERT_TRUE(same_catchment(s, previous)) << "byte " << at << " = " << value;
-            }
-            b[at] = whole[at];
+    Bytes b = whole;
+    for (std::size_t at = 0; at < whole.size(); ++at) {
+        for (int value = 0; value < 256; ++value) {
+            b[at] = static_cast<unsigned char>(value);
+            ProjectState s = previous;
+            if (decode_catchment(b, s).ok())
+                ASSERT_EQ(test::catchment_invariant_failure(s), "") << "byte " << at << " = " << value;
+            else
+                ASSERT_TRUE(same_catchment(s, previous)) << "byte " << at << " = " << value;
         }
+        b[at] = whole[at];
     }
+}
+
+TEST(CatchmentFile, EverySingleByteCorruptionIsLoadedSoundlyOrRefused) {
+    expect_every_corruption_sound(current_fixture());
+}
+
+TEST(CatchmentFile, EverySingleByteCorruptionOfTheOlderLayoutIsLoadedSoundlyOrRefused) {
+    expect_every_corruption_sound(older_fixture());
 }
 
 TEST(CatchmentFile, RefusesToWriteTablesShorterThanTheirBounds) {
