@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -184,6 +185,14 @@ bool BASSIN_C::checkOnLeave(QLineEdit* box) {
     box->setFocus();
     box->setText(unit ? " 1.00" : box == T_JB ? " 2.00" : " 1.50");
     return false;
+}
+
+// A fixed single border without a maximise button: the window keeps its designed size.
+void BASSIN_C::framed(QMdiSubWindow& frame) {
+    frame.setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    frame.adjustSize();
+    frame.setFixedSize(frame.sizeHint());
 }
 
 void BASSIN_C::unloadHandler() { ctx.state.OUV_BASSIN_C = FAUX; }

@@ -42,6 +42,7 @@ public:
 
 protected:
     void unloadHandler() override;
+    void framed(QMdiSubWindow& frame) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
     BASSIN_C& c = *app.main->windows().loaded<BASSIN_C>();
     // The unit hydrograph opens by itself when the network is finished; keep it out of the way.
     if (QMdiSubWindow* unit = app.main->area().activeSubWindow(); unit != g.frame() && unit != c.frame())
-        unit->setGeometry(c.frame()->width() + 568, 0, 420, 340);
+        unit->setGeometry(0, c.frame()->height() + 4, c.frame()->width(), 260);
     app.main->area().setActiveSubWindow(g.frame());
     save(*app.main, folder, "geometry-catchment" + suffix);
     save(c, folder, "characteristics" + suffix);
