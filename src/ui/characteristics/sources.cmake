@@ -2,4 +2,6 @@
 target_sources(kalven_ui PRIVATE
   characteristics/characteristics_apply.cpp
   characteristics/characteristics_window.cpp
+  characteristics/subbasin_apply.cpp
+  characteristics/subbasin_window.cpp
 )

@@ -6,4 +6,6 @@ target_sources(kalven_ui PRIVATE
   geometry/geometry_window.cpp
   geometry/network_editing.cpp
   geometry/outline_editing.cpp
+  geometry/subbasin_display.cpp
+  geometry/subbasin_placing.cpp
 )

@@ -1,7 +1,17 @@
 // The sub-basin menu: new, characteristics, show, active/inactive and delete, for sub-basins 1 to 4.
 #include "ui/shell/main_window.h"
 
-#include <algorithm>
+#include "core/geometry/subbasins.h"
+#include "ui/characteristics/subbasin_window.h"
+#include "ui/geometry/geometry_window.h"
+#include "ui/geometry/subbasin_display.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/platform/notifications.h"
+#include "ui/runoff/hydro_g.h"
+#include "ui/runoff/hydro_u.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace kalven {
 
@@ -18,30 +28,40 @@ void MainWindow::connectSubbasinMenu() {
 }
 
 // Shows (or restores) BASSIN_G and writes i to its REF_SB: the next click places the outlet.
-void MainWindow::NEW_SB_Click(int) {}
+void MainWindow::NEW_SB_Click(int i) {
+    BASSIN_G* g = windows_.loaded<BASSIN_G>();
+    if (ctx_.state.OUV_BASSIN_G != VRAI || g == nullptr) {
+        g = &windows_.show<BASSIN_G>();
+    } else if (g->frame() != nullptr && g->frame()->isMinimized()) {
+        g->frame()->showNormal();
+    }
+    g->REF_SB(QString::number(i));
+    if (g->frame() != nullptr) area_->setActiveSubWindow(g->frame());
+    g->plane().setFocus();
+}
 
 // Writes i to REF of S_BAS_C, which loads that window when needed.
-void MainWindow::CARA_SB_Click(int) {}
+void MainWindow::CARA_SB_Click(int i) { windows_.show<S_BAS_C>().REF(QString::number(i)); }
 
 // Shows sub-basins in BASSIN_G: selector 0 the active ones, i that one, -1 all (k = 5).
-void MainWindow::VOIR_SB_Click(int) {}
+void MainWindow::VOIR_SB_Click(int k) { AFF_SB(ctx_, k == 5 ? AFF_SB_ALL : k); }
 
 // The item toggles its own check mark when triggered; the state follows it.
 void MainWindow::ACT_SB_Click(int i) {
     ProjectState& s = ctx_.state;
-    s.BV[i].ACTIF = flag(menus_.ACT_SB[i]->isChecked());
-    s.TC_SB = 0;
+    set_subbasin_active(s, int16_t(i), menus_.ACT_SB[i]->isChecked());
+    notify_if_open<HYDRO_U>(windows_, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X");
+    notify_if_open<HYDRO_G>(windows_, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
 }
 
 // No confirmation: the sub-basin's network points go back to the main catchment.
 void MainWindow::SUP_SB_Click(int i) {
     ProjectState& s = ctx_.state;
-    s.BV[i].DEFINI = 0;
-    s.BV[i].ACTIF = 0;
-    const int last = std::min<int>(s.NB_DENSE, static_cast<int>(s.RESEAU_DENSE.size()) - 1);
-    for (int p = 0; p <= last; ++p) {
-        if (s.RESEAU_DENSE[p].sb == i) s.RESEAU_DENSE[p].sb = 0;
-    }
+    delete_subbasin(s, int16_t(i));
+    if (s.OUV_S_BAS_C == i) windows_.unload<S_BAS_C>();
+    notify_if_open<HYDRO_U>(windows_, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X");
+    notify_if_open<HYDRO_G>(windows_, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+    notify_if_open<BASSIN_G>(windows_, s.OUV_BASSIN_G, &BASSIN_G::REF, "X");
 }
 
 }  // namespace kalven

@@ -1,0 +1,109 @@
+// Pending edits, Apply and the value labels of the sub-basin characteristics window.
+#include "ui/characteristics/subbasin_window.h"
+
+#include "core/characteristics/size_texts.h"
+#include "core/characteristics/velocities.h"
+#include "core/geometry/travel_times.h"
+#include "core/runoff/unit_hydrograph.h"
+#include "core/text/number_format.h"
+#include "ui/geometry/subbasin_display.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/notifications.h"
+#include "ui/platform/services.h"
+#include "ui/runoff/hydro_g.h"
+#include "ui/runoff/hydro_u.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <cstddef>
+
+namespace kalven {
+
+namespace {
+
+QString plain(float v) { return QString::fromStdString(plain_number(v)); }
+
+// The four labels that Apply brings up to date; the outlet coordinates never change.
+constexpr std::size_t kDerivedLabels[] = {0, 2, 3, 4};
+
+}  // namespace
+
+// Edits pending: Apply offered, labels red, result windows blank until Apply.
+void S_BAS_C::SB_MODIF() {
+    ProjectState& s = ctx.state;
+    APPL->setEnabled(true);
+    s.CARAC_MODIF = VRAI;
+    setLabelColour("red");
+    if (!notify_if_open<HYDRO_U>(ctx.windows, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X"))
+        notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+}
+
+void S_BAS_C::APPL_Click() {
+    if (NUM_SBC < 1) return;
+    ProjectState& s = ctx.state;
+    if (SB_LOCAL.PENTE_B < SB_LOCAL.PENTE_R) {
+        // The values are applied all the same; the student is only warned.
+        const QString message = text(77, 2) + plain(SB_LOCAL.PENTE_R).trimmed() + text(77, 3) + text(78, 1) +
+                                plain(SB_LOCAL.PENTE_B).trimmed() + text(78, 2);
+        ctx.services.message(message, text(77, 1), MessageIcon::Exclamation);
+    }
+    APPL->setEnabled(false);
+    s.CARAC_MODIF = FAUX;
+    if (refreshing_) {
+        showSizes();
+    } else {
+        applyToRecord();
+    }
+    showVelocities();
+    T_JB->setText(plain(SB_LOCAL.PENTE_B));
+    T_JR->setText(plain(SB_LOCAL.PENTE_R));
+    setLabelColour("blue");
+    AFF_SB(ctx, NUM_SBC);
+}
+
+// The edited fields reach the record; the others (defined, active, outlet, cells, length) are
+// the record's own and may have changed since the copy was taken (Active/Inactive), so the copy
+// takes them back. Then the version with sub-basins is computed again and shown.
+void S_BAS_C::applyToRecord() {
+    ProjectState& s = ctx.state;
+    BasinRecord& bv = s.BV[std::size_t(NUM_SBC)];
+    bv.PENTE_B = SB_LOCAL.PENTE_B;
+    bv.PENTE_R = SB_LOCAL.PENTE_R;
+    bv.TYPE_COUV = SB_LOCAL.TYPE_COUV;
+    bv.TYPE_LIT = SB_LOCAL.TYPE_LIT;
+    bv.COULEUR = SB_LOCAL.COULEUR;
+    SB_LOCAL = bv;
+    showSizes();
+    TEMPS_CONC(s, false);
+    CALC_HU(s, false);
+    notify_if_open<HYDRO_U>(ctx.windows, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X");
+    notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+}
+
+void S_BAS_C::showSizes() {
+    const ProjectState& s = ctx.state;
+    const BasinRecord& bv = s.BV[std::size_t(NUM_SBC)];
+    const auto str = [](const std::string& t) { return QString::fromStdString(t); };
+    if (bv.NB_MAILLES < 1)
+        ETR[0]->setText(text(71, 1) + text(71, 5) + text(71, 2));
+    else
+        ETR[0]->setText(text(71, 1) + str(FMT_SURF(ctx.texts, 4.0 * bv.NB_MAILLES * s.UNITE * s.UNITE)));
+    if (bv.LONG_RESEAU > 0.0f)
+        ETR[2]->setText(text(71, 4) + str(FMT_LONG(ctx.texts, bv.LONG_RESEAU * s.UNITE)));
+    else
+        ETR[2]->setText(text(71, 4) + text(71, 5) + text(71, 6));
+}
+
+void S_BAS_C::showVelocities() {
+    ETR[3]->setText(QString::fromStdString(velocity_label(ctx.texts, V_BASSIN(ctx.state, NUM_SBC))));
+    ETR[4]->setText(QString::fromStdString(velocity_label(ctx.texts, V_LIT(ctx.state, NUM_SBC))));
+}
+
+void S_BAS_C::setLabelColour(const char* colour) {
+    for (std::size_t i : kDerivedLabels) ETR[i]->setStyleSheet(QString("color: ") + colour);
+}
+
+}  // namespace kalven

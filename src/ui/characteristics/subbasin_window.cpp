@@ -1,0 +1,213 @@
+#include "ui/characteristics/subbasin_window.h"
+
+#include "core/text/decimal.h"
+#include "core/text/number_format.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/platform/services.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <cstddef>
+#include <optional>
+
+namespace kalven {
+
+namespace {
+
+constexpr int kLetterGrey = 0xC0C0C0;  // 0x00BBGGRR
+
+float boxValue(const QLineEdit* box) { return float(decimal_value(box->text().toStdString())); }
+
+QString plain(float v) { return QString::fromStdString(plain_number(v)); }
+
+QLabel* heading(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    return label;
+}
+
+// The letter of sub-basin n: A for 1 .. D for 4.
+QString letterOf(int n) { return QString(QChar(64 + n)); }
+
+}  // namespace
+
+S_BAS_C::S_BAS_C(AppContext& context) : ChildWindow(context) {
+    ctx.state.OUV_S_BAS_C = VRAI;
+    createControls();
+    layoutControls();
+    setCaptions();
+    fillLists();
+    connectEditing();
+}
+
+void S_BAS_C::createControls() {
+    for (std::size_t i = 1; i < ETT.size(); ++i) ETT[i] = (i == 1 || i == 4) ? heading(this) : new QLabel(this);
+    ETT[6]->setWordWrap(true);
+    for (auto& label : ETR) label = new QLabel(this);
+    T_JB = new QLineEdit(" 5.00", this);
+    T_JR = new QLineEdit(" 1.50", this);
+    for (QLineEdit* box : {T_JB, T_JR}) box->setMaximumWidth(90);
+    LBC = new QComboBox(this);
+    LRC = new QComboBox(this);
+    B_COLOR = new QPushButton("Couleur_X", this);
+    I_COLOR = new QLabel(this);
+    I_COLOR->setFixedSize(36, 20);
+    I_COLOR->setAutoFillBackground(true);
+    NUB = new QLabel(this);
+    QFont big("Arial");
+    big.setPointSize(120);
+    big.setBold(true);
+    NUB->setFont(big);
+    NUB->setAlignment(Qt::AlignCenter);
+    NUB->setAttribute(Qt::WA_TranslucentBackground);
+    NUB->setStyleSheet("color: " + colourFromBgr(kLetterGrey).name() + "; background: transparent");
+    APPL = new QPushButton(this);
+    APPL->setDefault(true);
+    APPL->setEnabled(false);
+}
+
+void S_BAS_C::layoutControls() {
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(ETT[1], 0, 0, 1, 3);
+    grid->addWidget(ETT[2], 1, 0);
+    grid->addWidget(T_JB, 1, 1);
+    grid->addWidget(ETT[3], 2, 0);
+    grid->addWidget(LBC, 2, 1, 1, 2);
+    grid->addWidget(ETR[3], 3, 1, 1, 2);
+    grid->addWidget(ETT[4], 4, 0, 1, 3);
+    grid->addWidget(ETT[5], 5, 0);
+    grid->addWidget(T_JR, 5, 1);
+    grid->addWidget(ETT[6], 6, 0, 1, 3);
+    grid->addWidget(LRC, 7, 1, 1, 2);
+    grid->addWidget(ETR[4], 8, 1, 1, 2);
+    for (int i = 0; i < 3; ++i) grid->addWidget(ETR[std::size_t(i)], 9 + i, 0, 1, 3);
+    grid->addWidget(NUB, 0, 3, 12, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(B_COLOR);
+    buttons->addWidget(I_COLOR);
+    buttons->addStretch();
+    buttons->addWidget(APPL);
+    grid->addLayout(buttons, 12, 0, 1, 4);
+    grid->setColumnStretch(2, 1);
+}
+
+void S_BAS_C::setCaptions() {
+    setWindowTitle(text(79, 1));
+    B_COLOR->setText(text(80, 1));
+    APPL->setText(text(72, 4));
+    const int records[7][2] = {{0, 0}, {79, 2}, {31, 3}, {32, 3}, {50, 1}, {50, 2}, {79, 3}};
+    for (std::size_t i = 1; i < ETT.size(); ++i) ETT[i]->setText(text(records[i][0], records[i][1]));
+}
+
+void S_BAS_C::fillLists() {
+    for (int i = 0; i < NB_TYPES; ++i) {
+        LBC->addItem(text(33 + i, 1));
+        LRC->addItem(text(52 + i, 1));
+    }
+}
+
+void S_BAS_C::connectEditing() {
+    connect(T_JB, &QLineEdit::textChanged, this, &S_BAS_C::surfaceSlopeChanged);
+    connect(T_JR, &QLineEdit::textChanged, this, &S_BAS_C::riverSlopeChanged);
+    connect(LBC, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0 || i == SB_LOCAL.TYPE_COUV) return;
+        SB_LOCAL.TYPE_COUV = int16_t(i);
+        SB_MODIF();
+    });
+    connect(LRC, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i < 0 || i == SB_LOCAL.TYPE_LIT) return;
+        SB_LOCAL.TYPE_LIT = int16_t(i);
+        SB_MODIF();
+    });
+    connect(B_COLOR, &QPushButton::clicked, this, &S_BAS_C::chooseColour);
+    connect(APPL, &QPushButton::clicked, this, &S_BAS_C::APPL_Click);
+}
+
+void S_BAS_C::unloadHandler() { ctx.state.OUV_S_BAS_C = 0; }
+
+void S_BAS_C::REF(const QString& code) {
+    if (code.isEmpty()) return;
+    const int16_t n = round_int16(decimal_value(code.toStdString()));
+    if (n < 1 || n > 4) return;
+    const QPointer<S_BAS_C> self(this);
+    NUM_SBC = n;
+    ctx.state.OUV_S_BAS_C = n;
+    setWindowTitle(text(79, 1) + letterOf(n));
+    NUB->setText(letterOf(n));
+    SB_LOCAL = ctx.state.BV[std::size_t(n)];
+    refreshing_ = true;
+    showRecord();
+    showOutlet();
+    APPL_Click();
+    // Apply paints the cells in the geometry window, which yields: this window may be gone.
+    if (!self.isNull()) refreshing_ = false;
+}
+
+// The boxes and lists from the working copy; their change handlers find nothing changed.
+void S_BAS_C::showRecord() {
+    showColour();
+    LBC->setCurrentIndex(SB_LOCAL.TYPE_COUV);
+    LRC->setCurrentIndex(SB_LOCAL.TYPE_LIT);
+    T_JB->setText(plain(SB_LOCAL.PENTE_B));
+    T_JR->setText(plain(SB_LOCAL.PENTE_R));
+}
+
+// "x; y  28; 14": the outlet point in whole grid units.
+void S_BAS_C::showOutlet() {
+    const ProjectState& s = ctx.state;
+    const int p = SB_LOCAL.PT_EXUT;
+    if (p < 0 || p >= int(s.RESEAU_DENSE.size())) {
+        ETR[1]->clear();
+        return;
+    }
+    const PointDense& outlet = s.RESEAU_DENSE[std::size_t(p)];
+    ETR[1]->setText(QString::fromStdString("x; y  " + format_number(outlet.x, "0") + "; " +
+                                           format_number(outlet.y, "0")));
+}
+
+// Slopes in per cent, strictly between 0 and 100; anything else is simply not taken.
+void S_BAS_C::surfaceSlopeChanged() {
+    const float v = boxValue(T_JB);
+    if (v == SB_LOCAL.PENTE_B || v <= 0.0f || v >= 100.0f) return;
+    SB_LOCAL.PENTE_B = v;
+    SB_MODIF();
+}
+
+void S_BAS_C::riverSlopeChanged() {
+    const float v = boxValue(T_JR);
+    if (v == SB_LOCAL.PENTE_R || v <= 0.0f || v >= 100.0f) return;
+    SB_LOCAL.PENTE_R = v;
+    SB_MODIF();
+}
+
+// The colour dialog starts from the working colour; a cancelled dialog changes nothing.
+void S_BAS_C::chooseColour() {
+    const std::optional<QColor> chosen = ctx.services.chooseColour(colourFromBgr(SB_LOCAL.COULEUR));
+    if (!chosen) return;
+    const int bgr = bgrFromColour(*chosen);
+    if (bgr == SB_LOCAL.COULEUR) return;
+    SB_LOCAL.COULEUR = bgr;
+    showColour();
+    SB_MODIF();
+}
+
+void S_BAS_C::showColour() {
+    QPalette palette = I_COLOR->palette();
+    palette.setColor(QPalette::Window, colourFromBgr(SB_LOCAL.COULEUR));
+    I_COLOR->setPalette(palette);
+}
+
+QString S_BAS_C::text(int record, int field) const {
+    return QString::fromStdString(ctx.texts.TEXTE(int16_t(record), int16_t(field)));
+}
+
+}  // namespace kalven

@@ -1,0 +1,88 @@
+// Placing a sub-basin outlet: the wait for the click (mode 5) announced by REF_SB, and EXU_SB.
+#include "ui/geometry/geometry_window.h"
+
+#include "core/geometry/subbasins.h"
+#include "core/text/decimal.h"
+#include "ui/characteristics/subbasin_window.h"
+#include "ui/geometry/geometry_drawing.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/child_windows.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/platform/notifications.h"
+#include "ui/platform/services.h"
+#include "ui/platform/twips.h"
+#include "ui/runoff/hydro_g.h"
+#include "ui/runoff/hydro_u.h"
+
+#include <QLabel>
+#include <QMdiSubWindow>
+
+namespace kalven {
+
+namespace {
+
+// Top of the sub-basin window while a tutorial runs, twips (its left is 0).
+constexpr int kTutorialSubbasinTop = 6340;
+
+}  // namespace
+
+// A sub-basin number: the next click on the plane places its outlet. Only a complete, idle
+// catchment waits for one: during an animation the stop hand-shake needs modes 4 and 3, and a
+// half-drawn channel would be abandoned, so the request is refused with a beep there.
+void BASSIN_G::REF_SB(const QString& code) {
+    if (code.isEmpty()) return;
+    ProjectState& s = ctx.state;
+    const int16_t n = round_int16(decimal_value(code.toStdString()));
+    if (n < 1 || n > 4 || s.GEO_FINIE != VRAI || (s.ETAT_GEO != 2 && s.ETAT_GEO != 5)) {
+        ctx.services.beep();
+        return;
+    }
+    edit.NUM_SB = n;
+    s.ETAT_GEO = 5;
+    ETT[2]->setText(text(28, 2) + code);
+    IDB->setPointer(PointerShape::FourWay);
+}
+
+// EXU_SB: the release in mode 5, at the unsnapped pointer position (grid units).
+void BASSIN_G::EXU_SB(double x, double y) {
+    ProjectState& s = ctx.state;
+    const int16_t n = edit.NUM_SB;
+    // Zero while a placement is finishing: releases during its yields place nothing.
+    if (n < 1 || n > 4) return;
+    const OutletChoice choice = kalven::EXU_SB(s, n, float(x), float(y));
+    if (choice.outcome == OutletOutcome::TooFar) {
+        for (int i = 0; i < 3; ++i) ctx.services.beep();
+        return;
+    }
+    if (choice.outcome == OutletOutcome::EnclosesAnother) {
+        ctx.services.message(text(28, 1), QString(), MessageIcon::None);
+        return;
+    }
+    edit.NUM_SB = 0;
+    ctx.services.setBusy(true);
+    const PointDense& outlet = s.RESEAU_DENSE[std::size_t(choice.point)];
+    IDB->circle(outlet.x, outlet.y, 1.25, GEO_NOIR);
+    IDB->circle(outlet.x, outlet.y, 0.6, GEO_BLEU);
+    place_subbasin(s, choice.point, n);
+    notify_if_open<HYDRO_U>(ctx.windows, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X");
+    notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+    finishSubbasinPlacing(n);
+}
+
+// The sub-basin window shows the new sub-basin (which paints its cells here, yielding), then the
+// window goes back to idle unless it was closed, the catchment replaced or a new wait started.
+void BASSIN_G::finishSubbasinPlacing(int16_t n) {
+    ProjectState& s = ctx.state;
+    const QPointer<BASSIN_G> self(this);
+    const uint64_t generation = s.generation;
+    S_BAS_C& subbasin = ctx.windows.show<S_BAS_C>();
+    if (s.TUT_ACTIF == VRAI && subbasin.frame() != nullptr)
+        subbasin.frame()->move(twips_point(0, kTutorialSubbasinTop));
+    subbasin.REF(QString::number(n));
+    ctx.services.setBusy(false);
+    if (!stillThere(self, s, generation) || edit.NUM_SB != 0 || s.ETAT_GEO != 5) return;
+    s.ETAT_GEO = 2;
+    setInstruction(22, 1);
+}
+
+}  // namespace kalven
