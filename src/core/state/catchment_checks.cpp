@@ -14,7 +14,7 @@ bool strictly_within(float v, float lo, float hi) { return v > lo && v < hi; }
 bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 FileStatus bad_value(const std::string& what, double v) {
-    return file_failure(FileError::BadValue, what + " = " + std::to_string(v) + " is out of range");
+    return file_failure(FileError::BadValue, what + " = " + describe_number(v) + " is out of range");
 }
 
 FileStatus bad_index(const std::string& what, long v) {

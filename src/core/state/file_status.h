@@ -1,6 +1,7 @@
 // The outcome of reading or writing a catchment or rain file: an error value and its description.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -27,6 +28,13 @@ struct FileStatus {
 
 inline FileStatus file_failure(FileError error, std::string description) {
     return FileStatus{error, std::move(description)};
+}
+
+// A number as a description shows it: 6 significant digits, "nan" and "inf" as such.
+inline std::string describe_number(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
 }
 
 }  // namespace kalven

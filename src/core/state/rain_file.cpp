@@ -34,7 +34,7 @@ FileStatus truncated(std::size_t size, std::size_t needed) {
 }
 
 FileStatus out_of_range(FileError error, const std::string& what, double v) {
-    return file_failure(error, what + " = " + std::to_string(v) + " is out of range");
+    return file_failure(error, what + " = " + describe_number(v) + " is out of range");
 }
 
 FileStatus parse_rain(std::span<const unsigned char> bytes, RainData& d) {
