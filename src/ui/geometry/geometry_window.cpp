@@ -31,7 +31,9 @@ constexpr int kButtonHeight = 315;
 constexpr int kPlaneTop = 360;
 constexpr int kReadoutWidth = 1500;
 
-// A 3-D panel of the isochrone choice: it acts on release, where the Shift state is read.
+// A button that acts on the release of the mouse, where the Shift state is read, before its
+// click (which comes after the release, as on the desktop the window was designed for). The
+// action may yield and lose the window, so the click only follows when the button is still there.
 class ReleasePanel : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -41,8 +43,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
         const bool inside = rect().contains(event->position().toPoint());
         const bool shift = event->modifiers() & Qt::ShiftModifier;
-        QPushButton::mouseReleaseEvent(event);
+        const QPointer<ReleasePanel> self(this);
         if (inside && event->button() == Qt::LeftButton && released) released(shift);
+        if (self) QPushButton::mouseReleaseEvent(event);
     }
 };
 
@@ -122,6 +125,8 @@ void BASSIN_G::loadSetup() {
         FINI->setVisible(true);
         FINI->setEnabled(true);
         ISOC->setVisible(true);
+        // A catchment loaded while the channel was drawn comes back idle: its map is offered.
+        ISOC->setEnabled(true);
         return;
     }
     setInstruction(21, 1);

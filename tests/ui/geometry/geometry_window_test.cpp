@@ -277,6 +277,36 @@ private slots:
         QCOMPARE(g.plane().colourAt(11.7, 10.5), app.state.COUL_ISO[0]);  // next to the outlet: yellow
     }
 
+    void shiftKeepsTheWindowMinimisedDuringTheMap() {
+        WindowApp app;
+        BASSIN_G& g = openGeometry(app);
+        drawSquareCatchment(g);
+        bool minimisedMeanwhile = false;
+        app.services.onProcessEvents = [&] { minimisedMeanwhile = minimisedMeanwhile || g.frame()->isMinimized(); };
+        QTest::mouseClick(g.isochroneButton(), Qt::LeftButton, Qt::ShiftModifier);
+        app.services.onProcessEvents = nullptr;
+        QVERIFY(minimisedMeanwhile);
+        QVERIFY(!g.frame()->isMinimized());
+        QCOMPARE(g.plane().colourAt(11.7, 10.5), app.state.COUL_ISO[0]);
+    }
+
+    void newCatchmentDuringTheRaster() {
+        WindowApp app(301);
+        BASSIN_G& g = openGeometry(app);
+        clickAll(g, {{10, 10}, {290, 10}, {290, 290}, {10, 290}});
+        int calls = 0;
+        app.services.onProcessEvents = [&] {
+            if (++calls == 10) app.main->NEW_BASSIN();
+        };
+        pressFinish(g);
+        app.services.onProcessEvents = nullptr;
+        QCOMPARE(app.state.ETAT_GEO, int16_t(0));
+        QCOMPARE(app.state.BV[0].NB_MAILLES, int16_t(0));
+        QVERIFY(g.finishButton()->isHidden());
+        drawSquare(g);
+        QCOMPARE(app.state.BV[0].NB_MAILLES, int16_t(100));
+    }
+
     void clicksAnywhereNeverBreakTheState() {
         WindowApp app;
         BASSIN_G& g = openGeometry(app);
