@@ -1,6 +1,9 @@
 // The catchment menu: geometry, characteristics, load, save, New catchment and Muskingum.
 #include "ui/shell/main_window.h"
 
+#include "ui/characteristics/characteristics_window.h"
+#include "ui/geometry/geometry_window.h"
+
 namespace kalven {
 
 void MainWindow::connectCatchmentMenu() {
@@ -16,10 +19,13 @@ void MainWindow::connectCatchmentMenu() {
 }
 
 // Shows BASSIN_C, then BASSIN_G, so that the geometry window ends up in front.
-void MainWindow::BAS_GEO_CLICK() {}
+void MainWindow::BAS_GEO_CLICK() {
+    windows_.show<BASSIN_C>();
+    windows_.show<BASSIN_G>();
+}
 
 // Shows the catchment characteristics window BASSIN_C.
-void MainWindow::BAS_CAR_Click() {}
+void MainWindow::BAS_CAR_Click() { windows_.show<BASSIN_C>(); }
 
 // Also after a cancelled load, an open channel or routed hydrograph window goes.
 void MainWindow::BAS_CH_Click() {

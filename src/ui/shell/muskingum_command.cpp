@@ -1,6 +1,10 @@
 // The Muskingum command: the channel window and a new routing channel drawn in the geometry window.
 #include "ui/shell/main_window.h"
 
+#include "ui/geometry/geometry_drawing.h"
+#include "ui/geometry/geometry_window.h"
+#include "ui/platform/drawing_area.h"
+
 namespace kalven {
 
 void MainWindow::MUSKI_Click() { MUSK_START(); }
@@ -12,10 +16,14 @@ void MainWindow::MUSK_START() {
     s.PT_CANAL.assign(31, PointCanal{});
     s.Q_ACH.assign(1, 0.0f);
     s.NB_PT_CANAL = 0;
+    BASSIN_G& geometry = windows_.load<BASSIN_G>();
+    geometry.plane().clear();
+    DESS_GEO(s, geometry.plane());
     s.PT_CANAL[0].x = s.PTS_CONTOUR[0].x;
     s.PT_CANAL[0].y = s.PTS_CONTOUR[0].y;
     s.NB_PT_CANAL = 1;
     unloadRoutedHydrograph();
+    geometry.enterChannelMode();
 }
 
 }  // namespace kalven

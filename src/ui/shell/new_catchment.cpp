@@ -2,6 +2,10 @@
 #include "ui/shell/main_window.h"
 
 #include "core/state/defaults.h"
+#include "ui/characteristics/characteristics_window.h"
+#include "ui/geometry/geometry_window.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/platform/notifications.h"
 #include "ui/platform/services.h"
 #include "ui/runoff/hydro_g.h"
 #include "ui/runoff/hydro_u.h"
@@ -15,6 +19,7 @@ void MainWindow::NEW_BASSIN() {
     s.FICH_BSN.clear();
     menus_.BAS_SFICH->setText(QString::fromStdString(ctx_.texts.TEXTE(3, 1)));
     menus_.BAS_SFICH->setEnabled(false);
+    windows_.load<BASSIN_G>().plane().clear();
 
     // A running flow-path or isochrone animation sees the stop request and ends.
     if (s.ETAT_GEO == 4) {
@@ -30,6 +35,8 @@ void MainWindow::NEW_BASSIN() {
 
     windows_.unload<HYDRO_G>();
     windows_.unload<HYDRO_U>();
+    notify_if_open<BASSIN_C>(windows_, s.OUV_BASSIN_C, &BASSIN_C::REF, "X");
+    notify_if_open<BASSIN_G>(windows_, s.OUV_BASSIN_G, &BASSIN_G::REF, "X");
     unloadRoutedHydrograph();
     unloadChannelWindow();
     BAS_GEO_CLICK();
