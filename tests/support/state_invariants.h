@@ -14,6 +14,7 @@ inline std::string catchment_invariant_failure(const ProjectState& s) {
     if (!bounded(s.MAILLES.size(), s.BV[0].NB_MAILLES) || s.BV[0].NB_MAILLES > 32700) return "MAILLES bound";
     if (!bounded(s.NOEUDS.size(), s.NB_NOEUDS)) return "NOEUDS bound";
     if (!bounded(s.RESEAU_DENSE.size(), s.NB_DENSE)) return "RESEAU_DENSE bound";
+    if (s.NOEUDS[0].aval != 0 || s.RESEAU_DENSE[0].aval != 0) return "outlet drains elsewhere";
     for (int i = 1; i <= s.NB_NOEUDS; ++i)
         if (s.NOEUDS[i].aval < 0 || s.NOEUDS[i].aval >= i) return "NOEUDS aval";
     for (int i = 0; i <= s.NB_DENSE; ++i) {
@@ -28,7 +29,7 @@ inline std::string catchment_invariant_failure(const ProjectState& s) {
     }
     for (int k = 0; k <= 4; ++k) {
         const BasinRecord& b = s.BV[k];
-        if (k > 0 && b.DEFINI == 0) continue;
+        if (k > 0 && b.DEFINI == 0 && b.ACTIF == 0) continue;
         if (b.TYPE_COUV < 0 || b.TYPE_COUV > 14 || b.TYPE_LIT < 0 || b.TYPE_LIT > 14) return "BV types";
         if (!(b.PENTE_B > 0.0f && b.PENTE_B < 100.0f && b.PENTE_R > 0.0f && b.PENTE_R < 100.0f)) return "BV slopes";
         if (!std::isfinite(b.LONG_RESEAU)) return "BV length";

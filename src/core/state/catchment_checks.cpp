@@ -52,10 +52,9 @@ FileStatus check_grid_point(int16_t x, int16_t y, const std::string& name) {
     return {};
 }
 
-// Index 0 (the outlet) has no downstream point; it only has to be in the table.
-bool valid_downstream(int aval, std::size_t i, std::size_t count) {
-    return i == 0 ? within(aval, 0, int(count) - 1) : within(aval, 0, int(i) - 1);
-}
+// The outlet, index 0, drains to itself: any other value would let a walk
+// downstream cycle through it.
+bool valid_downstream(int aval, std::size_t i) { return i == 0 ? aval == 0 : within(aval, 0, int(i) - 1); }
 
 FileStatus check_outline_and_cells(const CatchmentData& d) {
     for (std::size_t i = 0; i < d.contour.size(); ++i)
@@ -73,7 +72,7 @@ FileStatus check_nodes(const CatchmentData& d) {
     for (std::size_t i = 0; i < d.noeuds.size(); ++i) {
         const Noeud& n = d.noeuds[i];
         if (FileStatus s = check_grid_point(n.x, n.y, item("NOEUDS", i, "")); !s.ok()) return s;
-        if (!valid_downstream(n.aval, i, d.noeuds.size())) return bad_index(item("NOEUDS", i, "aval"), n.aval);
+        if (!valid_downstream(n.aval, i)) return bad_index(item("NOEUDS", i, "aval"), n.aval);
     }
     return {};
 }
@@ -83,21 +82,22 @@ FileStatus check_dense_point(const CatchmentData& d, std::size_t i) {
     if (!within(p.x, PLANE_MIN_F, PLANE_MAX_F)) return bad_value(item("RESEAU_DENSE", i, "x"), p.x);
     if (!within(p.y, PLANE_MIN_F, PLANE_MAX_F)) return bad_value(item("RESEAU_DENSE", i, "y"), p.y);
     if (!within(p.dist, 0.0f, MAX_LENGTH)) return bad_value(item("RESEAU_DENSE", i, "dist"), p.dist);
-    if (!valid_downstream(p.aval, i, d.dense.size())) return bad_index(item("RESEAU_DENSE", i, "aval"), p.aval);
+    if (!valid_downstream(p.aval, i)) return bad_index(item("RESEAU_DENSE", i, "aval"), p.aval);
     // A point belongs to the catchment (0) or to a sub-basin that exists.
     if (!within(p.sb, 0, SUB_BASIN_COUNT) || (p.sb != 0 && d.sub_basins[p.sb - 1].DEFINI == 0))
         return bad_index(item("RESEAU_DENSE", i, "sb"), p.sb);
     return {};
 }
 
-// Records of sub-basins that do not exist may hold stale values from an
-// earlier catchment; only their numbers must be readable.
+// Records of deleted sub-basins keep stale values, perhaps from an earlier
+// catchment; only their numbers must be readable. A record that is defined or
+// active (the travel times use active ones) must be whole.
 FileStatus check_sub_basin(const CatchmentData& d, int k) {
     const BasinRecord& b = d.sub_basins[k - 1];
     const std::string name = "BV(" + std::to_string(k) + ")";
     for (float v : {b.PENTE_B, b.PENTE_R, b.LONG_RESEAU})
         if (!std::isfinite(v)) return bad_value(name, v);
-    if (b.DEFINI == 0) return {};
+    if (b.DEFINI == 0 && b.ACTIF == 0) return {};
     if (FileStatus s = check_characteristics(b, name); !s.ok()) return s;
     if (!within(b.NB_MAILLES, 0, d.bv0.NB_MAILLES)) return bad_value(name + ".NB_MAILLES", b.NB_MAILLES);
     if (!within(b.PT_EXUT, 0, d.NB_DENSE)) return bad_index(name + ".PT_EXUT", b.PT_EXUT);

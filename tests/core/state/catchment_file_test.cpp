@@ -259,6 +259,9 @@ const Corruption corruptions[] = {
      [](Bytes& b) { test::patch_i16(b, AT_DENSE + 16 + 14, 2); }, FileError::BadIndex},
     {"sub-basin outlet beyond the network", [](Bytes& b) { test::patch_i16(b, AT_SUB_BASINS + 18, 4); },
      FileError::BadIndex},
+    {"outlet draining elsewhere", [](Bytes& b) { test::patch_i16(b, AT_DENSE + 12, 2); }, FileError::BadIndex},
+    {"active sub-basin that is not defined", [](Bytes& b) { test::patch_i16(b, AT_SUB_BASINS + 28 + 2, -1); },
+     FileError::BadValue},
     {"sub-basin bed type -1", [](Bytes& b) { test::patch_i16(b, AT_SUB_BASINS + 14, -1); }, FileError::BadIndex},
 };
 
