@@ -361,6 +361,26 @@ private slots:
         QVERIFY(countPixels(g.plane(), 0x00FF00) > 0);  // the channel from the outlet
     }
 
+    void loadedCatchmentKeepsItsInsideTest() {
+        WindowApp app;
+        BASSIN_G& g = openGeometry(app);
+        drawSquareCatchment(g);
+        const ProjectState finished = app.state;
+        app.main->NEW_BASSIN();
+        // What a catchment load leaves: the geometry back, complete and idle, then "X".
+        const int16_t open = app.state.OUV_BASSIN_G;
+        const uint64_t generation = app.state.generation + 1;
+        app.state = finished;
+        app.state.OUV_BASSIN_G = open;
+        app.state.generation = generation;
+        g.REF("X");
+        QCOMPARE(g.finishButton()->text(), app.text(22, 2));
+        app.main->MUSK_START();
+        clickAt(g.plane(), 20, 15);  // inside the loaded catchment
+        QCOMPARE(app.services.beeps, 2);
+        QCOMPARE(app.state.NB_PT_CANAL, int16_t(1));
+    }
+
     void f1OpensTheGeometryHelp() {
         WindowApp app;
         BASSIN_G& g = openGeometry(app);
