@@ -1,0 +1,232 @@
+// The unit and resulting hydrograph windows: first resize, notification codes, pending characteristics, the flood's volume.
+#include "core/runoff/rain_units.h"
+#include "core/runoff/time_steps.h"
+#include "support/plane_mouse.h"
+#include "support/runoff_study.h"
+#include "ui/platform/drawing_area.h"
+#include "ui/runoff/hydro_g.h"
+#include "ui/runoff/hydro_u.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+
+#include <numeric>
+
+using namespace kalven;
+using namespace kalven::test;
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kBlack = 0x000000;
+constexpr int kGreen = 0x00FF00;
+
+int countPixels(const DrawingArea& plane, int bgr) {
+    const QImage& image = plane.persistentImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (bgrFromColour(image.pixelColor(x, y)) == bgr) ++n;
+    return n;
+}
+
+bool blank(const DrawingArea& plane) {
+    const QImage& image = plane.persistentImage();
+    return countPixels(plane, kWhite) == image.width() * image.height();
+}
+
+HYDRO_U& openUnit(WindowApp& app) {
+    app.main->menus().HYD_UNIT->trigger();
+    HYDRO_U* w = app.main->windows().loaded<HYDRO_U>();
+    if (w == nullptr) w = &app.main->windows().show<HYDRO_U>();
+    QTest::qWait(1);
+    return *w;
+}
+
+HYDRO_G& openFlood(WindowApp& app) {
+    app.main->menus().HYD_TOT->trigger();
+    HYDRO_G* w = app.main->windows().loaded<HYDRO_G>();
+    if (w == nullptr) w = &app.main->windows().show<HYDRO_G>();
+    QTest::qWait(1);
+    return *w;
+}
+
+void drawBar(PLUIE_B& w, int step, int value) {
+    dragTo(w.plane(), step + 0.5, 10.0, step + 0.5, value + 0.5);
+}
+
+}  // namespace
+
+class HydrographWindowsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void unitWindowDrawsOnItsFirstResize() {
+        WindowApp app;
+        load_square_catchment(app.state);
+        HYDRO_U& u = openUnit(app);
+        QCOMPARE(app.state.OUV_HYDRO_U, VRAI);
+        QCOMPARE(u.windowTitle(), app.text(81, 1));
+        const double d = app.state.TC_BV;
+        QCOMPARE(u.plane().scaleRight(), 1.02 * d);
+        QCOMPARE(u.plane().scaleTop(), app.state.QMAX_HU_BV / 0.85);
+        QVERIFY(countPixels(u.plane(), kBlack) > 50);
+        // The peak ordinate lies on the black curve.
+        const auto peak = std::max_element(app.state.HU_BV.begin(), app.state.HU_BV.end());
+        const double tPeak = double(peak - app.state.HU_BV.begin()) * PAS_ROND(app.state.TC_BV);
+        QCOMPARE(u.plane().colourAt(tPeak, *peak), kBlack);
+        moveAt(u.plane(), 0.5 * d, 0.0);
+        QVERIFY(u.readout()->text().startsWith(app.text(82, 1)));
+        QVERIFY(u.readout()->text().contains(app.text(82, 2)));
+        u.unload();
+        QCOMPARE(app.state.OUV_HYDRO_U, FAUX);
+    }
+
+    void unitWindowCodes() {
+        WindowApp app;
+        load_square_catchment(app.state);
+        HYDRO_U& u = openUnit(app);
+        HYDRO_G& g = openFlood(app);
+        QVERIFY(!blank(g.plane()));
+        // Pending characteristics blank both graphs, whatever the code.
+        app.state.CARAC_MODIF = VRAI;
+        u.REF_X("C");
+        QVERIFY(blank(u.plane()));
+        QVERIFY(blank(g.plane()));
+        u.REF_X("R");
+        QVERIFY(blank(u.plane()));
+        // After Apply, "X" redraws here and has the flood recomputed there.
+        app.state.CARAC_MODIF = FAUX;
+        app.state.HTOT_BV.assign(3, 0.0f);
+        u.REF_X("X");
+        QVERIFY(!blank(u.plane()));
+        QVERIFY(!blank(g.plane()));
+        QCOMPARE(app.state.HTOT_BV.size(), size_t(1));  // no net rain: the single element 0
+        // Without a complete geometry nothing is done.
+        app.state.GEO_FINIE = FAUX;
+        app.state.CARAC_MODIF = VRAI;
+        u.REF_X("C");
+        QVERIFY(!blank(u.plane()));
+    }
+
+    void timeAreaBarsStayUntilTheNextRedraw() {
+        WindowApp app;
+        load_square_catchment(app.state);
+        HYDRO_U& u = openUnit(app);
+        const float d = float(app.state.TC_BV);
+        const float q = app.state.QMAX_HU_BV;
+        u.drawTimeAreaBars({{0.0f, 0.1f * d, 0.5f * q, 0x0000FFFF}, {0.1f * d, 0.2f * d, 0.9f * q, 0x00FF00FF}});
+        QVERIFY(countPixels(u.plane(), 0x0000FFFF) > 0);
+        QVERIFY(countPixels(u.plane(), 0x00FF00FF) > 0);
+        QTest::mouseClick(u.redrawButton(), Qt::LeftButton);
+        QCOMPARE(countPixels(u.plane(), 0x0000FFFF), 0);
+        QVERIFY(countPixels(u.plane(), kBlack) > 50);
+    }
+
+    void noNetRainDrawsTheEmptyFrame() {
+        WindowApp app;
+        load_square_catchment(app.state);
+        HYDRO_G& g = openFlood(app);
+        QCOMPARE(app.state.QMAX_HTOT, 10000.0f);
+        QCOMPARE(app.state.HTOT_BV, std::vector<float>{0.0f});
+        QCOMPARE(g.plane().scaleRight(), 494.0);
+        QCOMPARE(g.plane().scaleTop(), 12000.0);
+        QCOMPARE(g.plane().scaleBottom(), -300.0);
+        QVERIFY(g.hydrographStep() > 0);
+        QCOMPARE(rain_step_s(app.state) % g.hydrographStep(), 0);
+    }
+
+    // A rain drawn with the mouse on the square catchment: the flood carries the net rain.
+    void floodVolumeEqualsTheNetRainOnTheCatchment() {
+        WindowApp app;
+        load_square_catchment(app.state);
+        PLUIE_B& rain = open_rain_editor(app);
+        HYDRO_G& g = openFlood(app);
+        drawBar(rain, 1, 30);
+        drawBar(rain, 2, 80);
+        drawBar(rain, 3, 45);
+        drawBar(rain, 6, 10);
+        QCOMPARE(int(app.state.SOM_P_NETTE), 165);
+        const double dg = g.hydrographStep();
+        const std::vector<float>& flood = app.state.HTOT_BV;
+        const double litres = std::accumulate(flood.begin(), flood.end(), 0.0) * dg;
+        const double net_mm = 165.0 * depth_per_unit_mm(mm_h_per_unit(app.state), rain_step_s(app.state));
+        const double area_m2 = 4.0 * app.state.UNITE * app.state.UNITE * app.state.BV[0].NB_MAILLES;
+        QVERIFY2(std::abs(litres / (net_mm * area_m2) - 1.0) < 0.01,
+                 qPrintable(QString("flood %1 l, net rain %2 l").arg(litres).arg(net_mm * area_m2)));
+        QCOMPARE(g.plane().scaleTop(), 1.2 * app.state.QMAX_HTOT);
+        QVERIFY(countPixels(g.plane(), kBlack) > 50);
+        // The rain of step 2 hangs from the top in cyan.
+        const double r = rain_step_s(app.state) / dg;
+        QCOMPARE(g.plane().colourAt(1.5 * r, 1.1 * app.state.QMAX_HTOT), 0xFFFF00);
+    }
+
+    void partialHydrographsBehindTheCheckBox() {
+        WindowApp app;
+        load_square_catchment(app.state);
+        PLUIE_B& rain = open_rain_editor(app);
+        drawBar(rain, 1, 60);
+        drawBar(rain, 3, 60);
+        HYDRO_G& g = openFlood(app);
+        QCOMPARE(countPixels(g.plane(), kGreen), 0);
+        QTest::mouseClick(g.partialsBox(), Qt::LeftButton);
+        QVERIFY(g.partialsBox()->isChecked());
+        QVERIFY(countPixels(g.plane(), kGreen) > 20);
+        moveAt(g.plane(), 10.0, 0.0);
+        QVERIFY(g.readout()->text().startsWith(app.text(82, 1)));
+    }
+
+    void floodWindowCodes() {
+        WindowApp app;
+        load_square_catchment(app.state);
+        PLUIE_B& rain = open_rain_editor(app);
+        drawBar(rain, 2, 50);
+        HYDRO_G& g = openFlood(app);
+        const std::vector<float> flood = app.state.HTOT_BV;
+        app.state.CARAC_MODIF = VRAI;
+        g.REF("0");
+        QVERIFY(blank(g.plane()));
+        app.state.CARAC_MODIF = FAUX;
+        g.REF("x");  // a letter reads as 0: nothing
+        QVERIFY(blank(g.plane()));
+        g.REF("1");
+        QVERIFY(!blank(g.plane()));
+        app.state.HTOT_BV.assign(2, 0.0f);
+        g.REF("2");
+        QCOMPARE(app.state.HTOT_BV, flood);
+        app.state.CONV_BV.assign(2, 0.0f);
+        g.REF("3");
+        QCOMPARE(app.state.HTOT_BV, flood);
+    }
+
+    // Its first redraw request may come while characteristics are pending: the first
+    // redraw afterwards computes what it draws instead of dividing by a zero step.
+    void firstRedrawAfterPendingCharacteristicsComputes() {
+        WindowApp app;
+        load_square_catchment(app.state);
+        app.state.CARAC_MODIF = VRAI;
+        HYDRO_G& g = openFlood(app);
+        QVERIFY(blank(g.plane()));
+        QCOMPARE(g.hydrographStep(), 0);
+        app.state.CARAC_MODIF = FAUX;
+        g.REF("1");
+        QVERIFY(g.hydrographStep() > 0);
+        QVERIFY(!blank(g.plane()));
+    }
+
+    void newCatchmentClosesTheGraphs() {
+        WindowApp app;
+        load_square_catchment(app.state);
+        openUnit(app);
+        openFlood(app);
+        app.main->NEW_BASSIN();
+        QCOMPARE(app.state.OUV_HYDRO_U, FAUX);
+        QCOMPARE(app.state.OUV_HYDRO_G, FAUX);
+    }
+};
+
+QTEST_MAIN(HydrographWindowsTest)
+#include "hydrograph_windows_test.moc"
