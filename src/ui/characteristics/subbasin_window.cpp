@@ -58,6 +58,7 @@ void S_BAS_C::createControls() {
     for (QLineEdit* box : {T_JB, T_JR}) box->setMaximumWidth(90);
     LBC = new QComboBox(this);
     LRC = new QComboBox(this);
+    for (QComboBox* list : {LBC, LRC}) list->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     B_COLOR = new QPushButton("Couleur_X", this);
     I_COLOR = new QLabel(this);
     I_COLOR->setFixedSize(36, 20);
