@@ -62,12 +62,12 @@ void AboutWindow::createTexts() {
                              twips_rect(240, 5040, WIDTH - 480, 1500),
                              twips_rect(1080, 6660, WIDTH - 2160, 330),
                              twips_rect(1080, 7000, WIDTH - 2160, 480)};
-    const int pointSizes[4] = {9, 8, 9, 7};
+    const int pointSizes[4] = {9, 8, 9, 8};
     for (int i = 0; i < 4; ++i) {
         TXT[i] = passive(new QLabel(texts[i], this));
         TXT[i]->setGeometry(places[i]);
         TXT[i]->setWordWrap(true);
-        TXT[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        TXT[i]->setAlignment(i < 2 ? Qt::AlignCenter : Qt::AlignHCenter | Qt::AlignTop);
         QFont font = TXT[i]->font();
         font.setPointSize(pointSizes[i]);
         font.setBold(i == 2);

@@ -21,9 +21,13 @@ QWidget* top_level(const QString& name) {
     return nullptr;
 }
 
-void click(QWidget& widget) {
-    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
-    const QPointF global = widget.mapToGlobal(at);
+// The click goes where a user's would: to the control under the window's centre.
+void click(QWidget& window) {
+    const QPoint centre(window.width() / 2, window.height() / 2);
+    QWidget* under = window.childAt(centre);
+    QWidget& widget = under != nullptr ? *under : window;
+    const QPointF at = widget.mapFrom(&window, centre);
+    const QPointF global = window.mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
