@@ -254,6 +254,29 @@ private slots:
         QVERIFY(app.main->windows().loaded<S_BAS_C>() != nullptr);  // it showed sub-basin 2
     }
 
+    void viewTheActiveOnesOrOne() {
+        WindowApp app;
+        BASSIN_G& g = drawBranchedCatchment(app);
+        chooseNew(app, 1);
+        clickAt(g.plane(), 26, 26);
+        chooseNew(app, 2);
+        clickAt(g.plane(), 26, 14);
+        openSubbasinMenu(app);
+        menus(app).ACT_SB[2]->trigger();
+        menus(app).VOIR_SB[0]->trigger();
+        QVERIFY(paintedCells(app.state, g.plane(), 1, kGreen) > 0);
+        QCOMPARE(paintedCells(app.state, g.plane(), 2, kGreen), 0);
+        menus(app).VOIR_SB[2]->trigger();
+        QCOMPARE(paintedCells(app.state, g.plane(), 1, kGreen), 0);
+        QVERIFY(paintedCells(app.state, g.plane(), 2, kGreen) > 0);
+        // A minimised geometry window comes back for the display.
+        g.frame()->showMinimized();
+        menus(app).VOIR_SB[5]->trigger();
+        QVERIFY(!g.frame()->isMinimized());
+        QVERIFY(paintedCells(app.state, g.plane(), 1, kGreen) > 0);
+        QVERIFY(paintedCells(app.state, g.plane(), 2, kGreen) > 0);
+    }
+
     void deletingAnotherSubbasinKeepsTheWindow() {
         WindowApp app;
         BASSIN_G& g = drawBranchedCatchment(app);
