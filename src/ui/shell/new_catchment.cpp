@@ -3,6 +3,7 @@
 
 #include "core/state/defaults.h"
 #include "ui/characteristics/characteristics_window.h"
+#include "ui/characteristics/subbasin_window.h"
 #include "ui/geometry/geometry_window.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/notifications.h"
@@ -35,6 +36,7 @@ void MainWindow::NEW_BASSIN() {
 
     windows_.unload<HYDRO_G>();
     windows_.unload<HYDRO_U>();
+    windows_.unload<S_BAS_C>();
     notify_if_open<BASSIN_C>(windows_, s.OUV_BASSIN_C, &BASSIN_C::REF, "X");
     notify_if_open<BASSIN_G>(windows_, s.OUV_BASSIN_G, &BASSIN_G::REF, "X");
     unloadRoutedHydrograph();

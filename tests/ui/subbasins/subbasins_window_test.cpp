@@ -277,6 +277,22 @@ private slots:
         QVERIFY(paintedCells(app.state, g.plane(), 2, kGreen) > 0);
     }
 
+    void newCatchmentClosesTheWindowAndEndsTheWait() {
+        WindowApp app;
+        BASSIN_G& g = drawBranchedCatchment(app);
+        chooseNew(app, 1);
+        clickAt(g.plane(), 26, 26);
+        chooseNew(app, 2);
+        menus(app).BAS_NEW->trigger();
+        QVERIFY(app.main->windows().loaded<S_BAS_C>() == nullptr);
+        QCOMPARE(app.state.OUV_S_BAS_C, int16_t(0));
+        QCOMPARE(app.state.BV[1].DEFINI, int16_t(0));
+        QCOMPARE(app.state.ETAT_GEO, int16_t(0));
+        clickAt(g.plane(), 12, 12);  // the outlet of a new outline, not a sub-basin
+        QCOMPARE(app.state.NB_CONTOUR, int16_t(1));
+        QCOMPARE(app.state.BV[2].DEFINI, int16_t(0));
+    }
+
     void deletingAnotherSubbasinKeepsTheWindow() {
         WindowApp app;
         BASSIN_G& g = drawBranchedCatchment(app);
