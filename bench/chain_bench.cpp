@@ -1,6 +1,8 @@
 // Benchmark of the whole chain from a closed outline with its network drawn to the flood hydrograph.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "catchments.h"
 #include "core/geometry/attachment.h"
 #include "core/geometry/network.h"

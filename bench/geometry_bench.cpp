@@ -1,6 +1,8 @@
 // Benchmarks of the geometry steps the runoff rests on: raster, resampling, attachment, travel times.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "catchments.h"
 #include "core/geometry/attachment.h"
 #include "core/geometry/network.h"
@@ -20,8 +22,8 @@ const DrawnCatchment& drawn(int which) {
 
 void name_catchment(benchmark::State& bench, const ProjectState& s) {
     bench.SetLabel(std::string(bench.range(0) == 0 ? "largest" : "typical") + ", " +
-                   std::to_string(s.BV[0].NB_MAILLES) + " cells, " + std::to_string(s.NB_NOEUDS) + " nodes, " +
-                   std::to_string(s.NB_DENSE) + " points");
+                   std::to_string(s.BV[0].NB_MAILLES) + " cells, " + std::to_string(s.NB_CONTOUR) +
+                   " outline edges, " + std::to_string(s.NB_DENSE) + " network points");
 }
 
 void Raster(benchmark::State& bench) {

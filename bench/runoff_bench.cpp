@@ -1,6 +1,8 @@
 // Benchmarks of the runoff computations: unit hydrographs, losses, resampling, convolution.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "catchments.h"
 #include "core/runoff/convolution.h"
 #include "core/runoff/losses.h"
@@ -17,10 +19,13 @@ const ProjectState& rained(int which) {
     return which == 0 ? largest : typical;
 }
 
+std::string catchment_label(benchmark::State& bench, const ProjectState& s) {
+    return std::string(bench.range(0) == 0 ? "largest" : "typical") + ", " + std::to_string(s.BV[0].NB_MAILLES) +
+           " cells, TC " + std::to_string(s.TC_BV) + " s, du " + std::to_string(PAS_ROND(s.TC_BV)) + " s";
+}
+
 void name_study(benchmark::State& bench, const ProjectState& s, int32_t dg) {
-    bench.SetLabel(std::string(bench.range(0) == 0 ? "largest" : "typical") + ", " +
-                   std::to_string(s.BV[0].NB_MAILLES) + " cells, TC " + std::to_string(s.TC_BV) + " s, du " +
-                   std::to_string(PAS_ROND(s.TC_BV)) + " s, dg " + std::to_string(dg) + " s, kernel " +
+    bench.SetLabel(catchment_label(bench, s) + ", dg " + std::to_string(dg) + " s, kernel " +
                    std::to_string(s.CONV_BV.size()) + ", flood " + std::to_string(s.HTOT_BV.size()));
 }
 
@@ -32,7 +37,7 @@ void UnitHydrograph(benchmark::State& bench) {
         CALC_HU(s, alone);
         benchmark::DoNotOptimize((alone ? s.HU_BV : s.HU_SB).data());
     }
-    name_study(bench, s, CALC_PAS_HYD(s));
+    bench.SetLabel(catchment_label(bench, s) + ", " + std::to_string(s.HU_BV.size()) + " ordinates");
 }
 BENCHMARK(UnitHydrograph)->ArgsProduct({{0, 1}, {1, 0}})->ArgNames({"catchment", "alone"})->Unit(benchmark::kMicrosecond);
 
