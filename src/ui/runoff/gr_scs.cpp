@@ -138,6 +138,7 @@ void GR_SCS::fill() {
         setCell(row, 5, number_text(r.step_runoff_mm, "0.0 "), false);
         setCell(row, 6, number_text(r.net_mm_h, "0.0 "), false);
     }
+    GRI->setCurrentCell(-1, -1);
 }
 
 }  // namespace kalven

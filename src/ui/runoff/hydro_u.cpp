@@ -46,6 +46,7 @@ HYDRO_U::HYDRO_U(AppContext& context) : ChildWindow(context) {
     createControls();
     setWindowTitle(table_text(ctx.texts, 81, 1));
     TXT->setText(table_text(ctx.texts, 83, 1));
+    ETT0->setText(table_text(ctx.texts, 82, 1) + "....." + table_text(ctx.texts, 82, 2) + "......");
     firstResizePending_ = true;
     install_help_key(*this, ctx, HELP_PAGE);
 }
@@ -61,7 +62,7 @@ void HYDRO_U::createControls() {
     ETT0->setObjectName("ETT_0");
     TXT = new QLabel("V = 1mm", this);
     TXT->setObjectName("TXT");
-    TXT->setStyleSheet("QLabel { color: #000080; background: white; padding: 0 4px; }");
+    TXT->setStyleSheet("QLabel { color: #000080; background: white; }");
     REGE = new QPushButton("c", this);
     REGE->setObjectName("REGE");
     connect(REGE, &QPushButton::clicked, this, [this] { REF_X("R"); });
@@ -96,10 +97,9 @@ void HYDRO_U::layoutControls() {
     const int strip_h = TOP_STRIP_TWIPS - 2 * MARGIN_TWIPS;
     const int rege_w = 330;
     REGE->setGeometry(twips_rect(inner_w - MARGIN_TWIPS - rege_w, 0, rege_w, strip_h + 15));
-    const int txt_w = std::max(px_to_twips(TXT->sizeHint().width()), 600);
-    TXT->setGeometry(twips_rect(inner_w - 2 * MARGIN_TWIPS - rege_w - txt_w, 0, txt_w, strip_h));
-    ETT0->setGeometry(twips_rect(MARGIN_TWIPS, 0, inner_w - 4 * MARGIN_TWIPS - rege_w - txt_w,
-                                 strip_h));
+    ETT0->setGeometry(twips_rect(MARGIN_TWIPS, 0, inner_w - 3 * MARGIN_TWIPS - rege_w, strip_h));
+    TXT->resize(TXT->sizeHint());
+    TXT->move(DS->pos() + QPoint(twips_to_px(600), twips_to_px(240)));
 }
 
 void HYDRO_U::REF_X(const QString& code) {
@@ -157,8 +157,12 @@ void HYDRO_U::drawLegend(double d, double top) {
     DS->fillBox(0.0, top, 0.02 * d, 0.75 * top, GRAPH_BLUE);
     const QString legend = table_text(ctx.texts, 83, 1);
     DS->setForeColour(GRAPH_BLUE);
-    DS->moveTo(d / 25.0, top - DS->textHeight(legend));
+    const double y = top - DS->textHeight(legend);
+    DS->moveTo(d / 25.0, y);
     DS->print(legend);
+    // The label lies over the printed legend, so that the two read as one.
+    TXT->move(DS->mapTo(this, DS->toPixel(d / 25.0, y).toPoint()));
+    TXT->raise();
 }
 
 // Axis title and one line per version: longest travel time / peak, at the top right.

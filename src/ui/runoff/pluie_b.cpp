@@ -18,6 +18,9 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 
+#include <algorithm>
+#include <utility>
+
 namespace kalven {
 
 namespace {
@@ -32,12 +35,13 @@ constexpr int TUTORIAL_H = 5000;
 constexpr int TUTORIAL_INNER_W = 9000;
 constexpr int TUTORIAL_INNER_H = 4600;
 
-// Lays labels out on one line from x, each as wide as its text; returns the next x.
-int place_in_line(std::initializer_list<QLabel*> labels, int x, int top, int gap) {
-    for (QLabel* label : labels) {
-        const int w = px_to_twips(label->sizeHint().width());
+// Lays labels out on one line from x, each as wide as its text or as its place (twips) when
+// that is wider, so that changing values do not move or clip; returns the next x.
+int place_in_line(std::initializer_list<std::pair<QLabel*, int>> labels, int x, int top) {
+    for (const auto& [label, place] : labels) {
+        const int w = std::max(px_to_twips(label->sizeHint().width()), place);
         label->setGeometry(twips_rect(x, top, w, BUTTON_H));
-        x += w + gap;
+        x += w + 60;
     }
     return x;
 }
@@ -99,13 +103,10 @@ void PLUIE_B::layoutControls(int inner_w, int inner_h) {
     B_FUN->setGeometry(twips_rect(30, bottom, BUTTON_W, BUTTON_H));
     B_COME->setGeometry(twips_rect(360, bottom, BUTTON_W, BUTTON_H));
     FRM->move(twips_point(720, inner_h - 1935));
-    ETT[3]->setMinimumWidth(twips_to_px(900));
-    ETT[6]->setMinimumWidth(twips_to_px(1500));
-    int x = place_in_line({ETT[2], ETT[3]}, 420, 30, 60);
-    place_in_line({ETT[4], ETT[5], ETT[6]}, x + 240, 30, 60);
-    ETT[8]->setMinimumWidth(twips_to_px(1600));
-    x = place_in_line({ETT[7], ETT[8]}, 780, bottom + 30, 60);
-    place_in_line({ETT[18], ETT[21]}, x + 240, bottom + 30, 60);
+    int x = place_in_line({{ETT[2], 0}, {ETT[3], 900}}, 420, 30);
+    place_in_line({{ETT[4], 0}, {ETT[5], 360}, {ETT[6], 1500}}, x + 240, 30);
+    x = place_in_line({{ETT[7], 0}, {ETT[8], 1600}}, 780, bottom + 30);
+    place_in_line({{ETT[18], 0}, {ETT[21], 600}}, x + 240, bottom + 30);
 }
 
 void PLUIE_B::REF(const QString& code) {

@@ -102,6 +102,8 @@ void shootStudy(const QString& folder, const std::string& language) {
     save(rain, folder + "/rain_editor_scs_parameters" + suffix);
     click(rain.okButton());
     click(rain.scsTableButton());
+    click(rain.lossButton());
+    moveAt(rain.plane(), 5.5, 60.0);
     save(rain, folder + "/rain_editor" + suffix);
 
     GR_SCS& table = *app.main->windows().loaded<GR_SCS>();
