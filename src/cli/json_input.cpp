@@ -117,7 +117,13 @@ float JsonValue::float_open(float low, float high) const {
 
 float JsonValue::float_in(float low, float high) const {
     const float v = as_float();
-    if (!(v >= low && v <= high)) fail(float_text(v) + " is outside " + range_text(low, high));
+    if (!(v >= low && v <= high)) fail(float_text(v) + " is outside " + float_text(low) + " to " + float_text(high));
+    return v;
+}
+
+float JsonValue::float_at_least(float low) const {
+    const float v = as_float();
+    if (!(v >= low)) fail(float_text(v) + " is below " + float_text(low));
     return v;
 }
 

@@ -36,6 +36,7 @@ struct JsonValue {
     float as_float() const;                           // rounded to single precision
     float float_open(float low, float high) const;    // low < float(v) < high
     float float_in(float low, float high) const;      // low <= float(v) <= high
+    float float_at_least(float low) const;            // low <= float(v)
     int64_t whole_in(int64_t low, int64_t high) const;
     bool boolean() const;
     std::string string() const;

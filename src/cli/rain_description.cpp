@@ -1,7 +1,5 @@
 #include "cli/rain_description.h"
 
-#include <limits>
-
 #include "core/runoff/losses.h"
 #include "core/runoff/scs_runoff.h"
 #include "core/text/cp1252.h"
@@ -14,7 +12,7 @@ namespace {
 float loss_parameter(const JsonValue& v, std::size_t slot) {
     if (slot == 1 || slot == 4) return v.float_in(0.0f, 100.0f);
     if (slot == 6) return v.float_in(0.0f, CN_MAX);
-    return v.float_in(0.0f, std::numeric_limits<float>::max());
+    return v.float_at_least(0.0f);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// The built kalven-cli itself: its help, a catchment through the environment's settings file, a refusal's status.
+#include "cli_tool.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace kalven::test {
+namespace {
+
+struct Process {
+    int status = -1;
+    std::string out;
+};
+
+Process run_binary(const std::string& command) {
+    Process p;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return p;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) p.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    p.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return p;
+}
+
+class Binary : public CliTest {};
+
+TEST_F(Binary, HelpOfEveryCommand) {
+    for (const char* command : {"", " catchment", " rain", " dump", " study"}) {
+        const Process p = run_binary(std::string("'" KALVEN_CLI_BINARY "'") + command + " --help");
+        EXPECT_EQ(p.status, 0) << command;
+        EXPECT_NE(p.out.find("Usage: kalven-cli"), std::string::npos) << command;
+    }
+}
+
+TEST_F(Binary, SettingsFromTheEnvironmentAndStatusOfARefusal) {
+    write("square.json", kSquareDescription);
+    const std::string env = "KALVEN_INI='" + ini + "' '" KALVEN_CLI_BINARY "'";
+    const Process built = run_binary(env + " catchment '" + path("square.json") + "' -o '" + path("sq.BSN") + "'");
+    EXPECT_EQ(built.status, 0);
+    const Process dumped = run_binary("'" KALVEN_CLI_BINARY "' dump '" + path("sq.BSN") + "'");
+    EXPECT_EQ(dumped.status, 0);
+    EXPECT_EQ(nlohmann::json::parse(dumped.out)["NB_DENSE"], 202);
+    write("bad.json", R"({"outline": [[10, 10], [30, 10], [30, 10]], "network": [{"at": [20, 20]}]})");
+    const Process refused = run_binary(env + " catchment '" + path("bad.json") + "' -o '" + path("b.BSN") + "' 2>/dev/null");
+    EXPECT_EQ(refused.status, 2);
+}
+
+}  // namespace
+}  // namespace kalven::test

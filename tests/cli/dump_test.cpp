@@ -1,0 +1,59 @@
+// The dump command prints a file's fields as the program reads them.
+#include "cli_tool.h"
+
+#include "core/state/catchment_file.h"
+
+namespace kalven::test {
+namespace {
+
+class Dump : public CliTest {};
+
+TEST_F(Dump, CatchmentFieldsAndArrays) {
+    write("square.json", kSquareDescription);
+    ASSERT_EQ(run({"catchment", path("square.json"), "-o", path("sq.BSN")}).status, 0);
+    const ToolRun r = run({"dump", path("sq.BSN")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    ProjectState s;
+    ASSERT_TRUE(load_catchment(path("sq.BSN"), s).ok());
+    EXPECT_EQ(json["file"], "catchment");
+    EXPECT_EQ(json["signature"], "19960327.1525");
+    EXPECT_EQ(json["NB_MAILLES"], 100);
+    EXPECT_EQ(json["PERIMETRE"].get<float>(), 80.0f);
+    EXPECT_EQ(json["LONG_RESEAU"].get<float>(), s.BV[0].LONG_RESEAU);
+    EXPECT_EQ(json["NB_DENSE"], 202);
+    ASSERT_EQ(json["PTS_CONTOUR"].size(), 5u);
+    ASSERT_EQ(json["MAILLES"].size(), 101u);
+    ASSERT_EQ(json["NOEUDS"].size(), 3u);
+    ASSERT_EQ(json["RESEAU_DENSE"].size(), 203u);
+    ASSERT_EQ(json["BV"].size(), 4u);
+    for (int k = 0; k <= 100; ++k) {
+        EXPECT_EQ(json["MAILLES"][k]["dist"].get<float>(), s.MAILLES[k].dist);
+        EXPECT_EQ(json["MAILLES"][k]["pt_reseau"].get<int>(), s.MAILLES[k].pt_reseau);
+    }
+    for (int p = 0; p <= 202; ++p) {
+        EXPECT_EQ(json["RESEAU_DENSE"][p]["x"].get<float>(), s.RESEAU_DENSE[p].x);
+        EXPECT_EQ(json["RESEAU_DENSE"][p]["dist"].get<float>(), s.RESEAU_DENSE[p].dist);
+        EXPECT_EQ(json["RESEAU_DENSE"][p]["aval"].get<int>(), s.RESEAU_DENSE[p].aval);
+    }
+    EXPECT_EQ(json["NOEUDS"][2]["aval"], 1);
+}
+
+TEST_F(Dump, RainFieldsToAFile) {
+    write("rain.json", R"({"methode": 1, "param_perte": [0, 35.5, 0, 0, 0, 0, 0],
+        "p_brute": [5, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7], "comment": "pluie"})");
+    ASSERT_EQ(run({"rain", path("rain.json"), "-o", path("r.PLU")}).status, 0);
+    const ToolRun r = run({"dump", path("r.PLU"), "-o", path("r.json")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.empty());
+    const auto json = nlohmann::json::parse(read("r.json"));
+    EXPECT_EQ(json["file"], "rain");
+    EXPECT_EQ(json["METH_PERTE"], 1);
+    EXPECT_EQ(json["PARAM_PERTE"][1].get<float>(), 35.5f);
+    EXPECT_EQ(json["P_BRUTE"].size(), 20u);
+    EXPECT_EQ(json["P_BRUTE"][19], 7);
+    EXPECT_EQ(json["COMMENT_PLU"], "pluie");
+}
+
+}  // namespace
+}  // namespace kalven::test
