@@ -10,8 +10,8 @@ namespace kalven {
 
 namespace {
 
-// Step 4 of the time-area method: each cell's 1 mm (l/s over one step du) lands
-// in the bin of its travel time, k = nint(t / du), kept within 0..n.
+// The time-area histogram: each cell's 1 mm, spread over one step du (l/s), lands
+// in the bin of its travel time, k = nint(t / du) kept within 0..n, in cell order.
 std::vector<float> time_area_bins(const ProjectState& state, bool alone, int32_t du, int32_t n) {
     std::vector<float> bins(static_cast<std::size_t>(n) + 1, 0.0f);
     const float cell_l_s = cell_area_m2(state) / static_cast<float>(du);
@@ -31,8 +31,10 @@ struct Smoothed {
     float peak = 0.0f;  // M, l/s
 };
 
-// Steps 5 and 6: a two-point running mean over bins 1..n, then a 1-2-1 weighting
-// of bins 1..n-1 (bin n keeps its mean); S and M are taken over bins 1..n-1.
+// The two smoothings: a two-point running mean over bins 1..n, then a 1-2-1
+// weighting of bins 1..n-1 (bin n keeps its mean); S and M are taken over
+// bins 1..n-1. Bin 0 (cells arriving within half a step) counts as 0 on both
+// passes, so those cells are left out here.
 Smoothed smooth(std::vector<float>& bins) {
     const std::size_t n = bins.size() - 1;
     float before = 0.0f;  // bin k-1 as it was before this pass; bin 0 counts as 0
@@ -62,8 +64,10 @@ void CALC_HU(ProjectState& state, bool alone) {
     const int32_t n = longest_s > 0 ? longest_s / du + 1 : 1;
     std::vector<float> bins = time_area_bins(state, alone, du, n);
     const Smoothed smoothed = smooth(bins);
-    // Step 7: scale to 1 mm on the catchment; bin n is outside S.
-    const float litres_per_s = static_cast<float>(state.BV[0].NB_MAILLES) * (cell_area_m2(state) / static_cast<float>(du));
+    // Scaled so that bins 1..n-1 carry 1 mm on the whole catchment, also the
+    // cells of bin 0 that the smoothing dropped; bin n stays outside the sum.
+    const float litres_per_s =
+        static_cast<float>(state.BV[0].NB_MAILLES) * (cell_area_m2(state) / static_cast<float>(du));
     const float factor = smoothed.sum != 0.0f ? litres_per_s / smoothed.sum : 0.0f;
     std::vector<float>& hydrograph = alone ? state.HU_BV : state.HU_SB;
     hydrograph.assign(bins.size(), 0.0f);
