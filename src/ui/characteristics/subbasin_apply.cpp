@@ -6,6 +6,7 @@
 #include "core/geometry/travel_times.h"
 #include "core/runoff/unit_hydrograph.h"
 #include "core/text/number_format.h"
+#include "ui/characteristics/characteristics_window.h"
 #include "ui/geometry/subbasin_display.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/notifications.h"
@@ -39,6 +40,19 @@ void S_BAS_C::SB_MODIF() {
     setLabelColour("red");
     if (!notify_if_open<HYDRO_U>(ctx.windows, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X"))
         notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+}
+
+// Edits dropped with the working copy (another sub-basin shown, window closed) no longer keep the
+// result windows blank, unless the catchment window has edits of its own pending.
+void S_BAS_C::discardPendingEdits() {
+    if (!APPL->isEnabled()) return;
+    APPL->setEnabled(false);
+    ProjectState& s = ctx.state;
+    const BASSIN_C* catchment = ctx.windows.loaded<BASSIN_C>();
+    if (s.FIN_APPLI == VRAI || (catchment != nullptr && catchment->applyButton()->isEnabled())) return;
+    s.CARAC_MODIF = FAUX;
+    notify_if_open<HYDRO_U>(ctx.windows, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X");
+    notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
 }
 
 void S_BAS_C::APPL_Click() {

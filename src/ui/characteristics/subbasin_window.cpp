@@ -133,12 +133,16 @@ void S_BAS_C::connectEditing() {
     connect(APPL, &QPushButton::clicked, this, &S_BAS_C::APPL_Click);
 }
 
-void S_BAS_C::unloadHandler() { ctx.state.OUV_S_BAS_C = 0; }
+void S_BAS_C::unloadHandler() {
+    discardPendingEdits();
+    ctx.state.OUV_S_BAS_C = 0;
+}
 
 void S_BAS_C::REF(const QString& code) {
     if (code.isEmpty()) return;
     const int16_t n = round_int16(decimal_value(code.toStdString()));
     if (n < 1 || n > 4) return;
+    discardPendingEdits();
     const QPointer<S_BAS_C> self(this);
     NUM_SBC = n;
     ctx.state.OUV_S_BAS_C = n;

@@ -60,6 +60,7 @@ private:
     void chooseColour();
     void showColour();
     void SB_MODIF();
+    void discardPendingEdits();
     void APPL_Click();
     void applyToRecord();
     // AFF_CARAC for the sub-basin shown: its area and network length.

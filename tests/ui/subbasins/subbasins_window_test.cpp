@@ -209,6 +209,20 @@ private slots:
         QVERIFY(paintedCells(s, g.plane(), 1, kMagenta) >= s.BV[1].NB_MAILLES * 3 / 4);
     }
 
+    void closingWithPendingEditsLetsTheResultsDrawAgain() {
+        WindowApp app;
+        BASSIN_G& g = drawBranchedCatchment(app);
+        chooseNew(app, 1);
+        clickAt(g.plane(), 26, 26);
+        S_BAS_C& w = *app.main->windows().loaded<S_BAS_C>();
+        w.coverList()->setCurrentIndex((app.state.BV[1].TYPE_COUV + 1) % NB_TYPES);
+        QCOMPARE(app.state.CARAC_MODIF, VRAI);
+        const int16_t cover = app.state.BV[1].TYPE_COUV;
+        QVERIFY(w.unload());
+        QCOMPARE(app.state.CARAC_MODIF, FAUX);
+        QCOMPARE(app.state.BV[1].TYPE_COUV, cover);  // the edit went with the window
+    }
+
     void outletCoordinatesAreRounded() {
         WindowApp app;
         BASSIN_G& g = drawBranchedCatchment(app);
