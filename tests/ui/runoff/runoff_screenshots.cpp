@@ -93,30 +93,30 @@ void shootStudy(const QString& folder, const std::string& language) {
     WindowApp app(100, language);
     app.main->resize(1400, 1000);
     drawValley(app.state);
-    const QString suffix = "_" + QString::fromStdString(language) + ".png";
+    const QString suffix = "-" + QString::fromStdString(language) + ".png";
 
     PLUIE_B& rain = app.main->windows().show<PLUIE_B>();
     place(rain, 0, 0, 640, 420);
     app.services.fixedNow = app.services.fixedNow.addSecs(2);
     drawStorm(app, rain);
-    save(rain, folder + "/rain_editor_scs_parameters" + suffix);
+    save(rain, folder + "/runoff-rain-editor-scs" + suffix);
     click(rain.okButton());
     click(rain.scsTableButton());
     click(rain.lossButton());
     moveAt(rain.plane(), 5.5, 60.0);
-    save(rain, folder + "/rain_editor" + suffix);
+    save(rain, folder + "/runoff-rain-editor" + suffix);
 
     GR_SCS& table = *app.main->windows().loaded<GR_SCS>();
-    save(table, folder + "/scs_table" + suffix);
+    save(table, folder + "/runoff-scs-table" + suffix);
 
     HYDRO_U& unit = app.main->windows().show<HYDRO_U>();
     place(unit, 640, 0, 600, 420);
-    save(unit, folder + "/unit_hydrograph" + suffix);
+    save(unit, folder + "/runoff-unit-hydrograph" + suffix);
 
     HYDRO_G& flood = app.main->windows().show<HYDRO_G>();
     place(flood, 0, 420, 700, 420);
     click(flood.partialsBox());
-    save(flood, folder + "/flood_hydrograph" + suffix);
+    save(flood, folder + "/runoff-flood-hydrograph" + suffix);
 }
 
 }  // namespace
