@@ -1,13 +1,14 @@
 // Loading and saving the catchment from the main window.
 #include "ui/shell/main_window.h"
 
+#include "ui/shell/catchment_file_commands.h"
+
 namespace kalven {
 
-// CHARGE: the catchment load command; MUSKI is enabled at its end, even when cancelled.
-void MainWindow::CHARGE() { menus_.MUSKI->setEnabled(true); }
+LoadOutcome MainWindow::CHARGE() { return load_catchment_command(ctx_); }
 
-void MainWindow::BAS_SFICH_Click() {}
+void MainWindow::BAS_SFICH_Click() { save_catchment_command(ctx_); }
 
-void MainWindow::BAS_SAV_Click() {}
+void MainWindow::BAS_SAV_Click() { save_catchment_as_command(ctx_); }
 
 }  // namespace kalven

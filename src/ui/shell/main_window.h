@@ -3,6 +3,7 @@
 
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
+#include "ui/shell/load_outcome.h"
 #include "ui/shell/main_menus.h"
 
 #include <QMainWindow>
@@ -25,12 +26,18 @@ public:
     // The menus, for the windows that switch items (MUSKI, HYD_ACH, BAS_SFICH...) and for tests.
     MainMenus& menus() { return menus_; }
 
-    // Public routines, called by other windows and the tutorials.
-    void CHARGE();
+    // Public routines, called by other windows and the tutorials. The load commands tell
+    // whether the user cancelled their dialog.
+    LoadOutcome CHARGE();
     void NEW_BASSIN();
-    void CHARGE_PLU();
+    LoadOutcome CHARGE_PLU();
     void MUSK_START();
     void BAS_GEO_CLICK();
+
+    // When loaded: unload HYDRO_ACH and disable HYD_ACH; unload MUSKING and disable MUSKI
+    // (routing_windows.cpp).
+    void unloadRoutedHydrograph();
+    void unloadChannelWindow();
 
     // Lock and unlock the six main menus (about window, tutorials).
     void VERROU_MENUS();
@@ -64,10 +71,6 @@ private:
     void BAS_SAV_Click();
     void BAS_NEW_Click();
     void MUSKI_Click();
-    // When loaded: unload HYDRO_ACH and disable HYD_ACH; unload MUSKING and disable MUSKI
-    // (routing_windows.cpp).
-    void unloadRoutedHydrograph();
-    void unloadChannelWindow();
     // Sub-basin menu (subbasin_menu.cpp)
     void NEW_SB_Click(int i);
     void CARA_SB_Click(int i);

@@ -1,13 +1,14 @@
 // Loading and saving the rain from the main window.
 #include "ui/shell/main_window.h"
 
+#include "ui/shell/rain_file_commands.h"
+
 namespace kalven {
 
-// CHARGE_PLU: the rain load command.
-void MainWindow::CHARGE_PLU() {}
+LoadOutcome MainWindow::CHARGE_PLU() { return load_rain_command(ctx_); }
 
-void MainWindow::PLU_SFICH_Click() {}
+void MainWindow::PLU_SFICH_Click() { save_rain_command(ctx_); }
 
-void MainWindow::PLU_SAV_Click() {}
+void MainWindow::PLU_SAV_Click() { save_rain_as_command(ctx_); }
 
 }  // namespace kalven

@@ -1,9 +1,11 @@
 # Sources of the application shell: start-up, main window and its menus, help.
 target_sources(kalven_ui PRIVATE
   shell/about_window.cpp
+  shell/catchment_file_commands.cpp
   shell/catchment_files.cpp
   shell/catchment_menu.cpp
   shell/centre_fen.cpp
+  shell/file_command_support.cpp
   shell/help.cpp
   shell/hydrograph_menu.cpp
   shell/inform_window.cpp
@@ -14,6 +16,7 @@ target_sources(kalven_ui PRIVATE
   shell/new_catchment.cpp
   shell/pictures.cpp
   shell/pictures.qrc
+  shell/rain_file_commands.cpp
   shell/rain_files.cpp
   shell/rain_menu.cpp
   shell/report_menu.cpp

@@ -1,0 +1,61 @@
+#include "ui/shell/rain_file_commands.h"
+
+#include "core/runoff/losses.h"
+#include "core/state/rain_file.h"
+#include "ui/platform/services.h"
+#include "ui/runoff/gr_scs.h"
+#include "ui/runoff/pluie_b.h"
+#include "ui/shell/file_command_support.h"
+#include "ui/shell/main_window.h"
+
+namespace kalven {
+
+namespace {
+
+FileKind rain_kind(AppContext& ctx) {
+    return FileKind{17, "PLU", ctx.state.FILTRE_PLU, 5, ctx.main.menus().PLU_SFICH};
+}
+
+// The windows drawn from the old rain go; the raw-rain window reopens on the new one.
+void show_loaded_rain(AppContext& ctx) {
+    ctx.windows.unload<GR_SCS>();
+    ctx.windows.unload<PLUIE_B>();
+    ctx.main.unloadRoutedHydrograph();
+    ctx.windows.show<PLUIE_B>();
+}
+
+}  // namespace
+
+LoadOutcome load_rain_command(AppContext& ctx) {
+    const FileKind kind = rain_kind(ctx);
+    const std::optional<std::string> path = ask_path_to_open(ctx, kind);
+    if (!path) return LoadOutcome::Cancelled;
+    ctx.services.setBusy(true);
+    if (FileStatus status = load_rain(*path, ctx.state); !status.ok()) {
+        report_load_failure(ctx, status);
+        return LoadOutcome::Refused;
+    }
+    show_saved_file(ctx, kind, *path);
+    PLUIE_NETTE(ctx.state);
+    show_loaded_rain(ctx);
+    ctx.services.setBusy(false);
+    return LoadOutcome::Loaded;
+}
+
+void save_rain_as_command(AppContext& ctx) {
+    const FileKind kind = rain_kind(ctx);
+    const std::optional<std::string> path = ask_path_to_save(ctx, kind, ctx.state.FICH_PLU);
+    if (!path) return;
+    if (!write_with_report(ctx, kind, [&] { return ECRIT_PLU(ctx.state, *path); })) return;
+    ctx.state.FICH_PLU = *path;
+    show_saved_file(ctx, kind, *path);
+}
+
+void save_rain_command(AppContext& ctx) {
+    const FileKind kind = rain_kind(ctx);
+    const std::string path = ctx.state.FICH_PLU;
+    if (write_with_report(ctx, kind, [&] { return ECRIT_PLU(ctx.state, path); }))
+        show_saved_file(ctx, kind, path);
+}
+
+}  // namespace kalven
