@@ -57,6 +57,33 @@ INSTANTIATE_TEST_SUITE_P(ScalesAndSteps, Chain,
                          ::testing::Values(ChainCase{1000.0f, 0}, ChainCase{1000.0f, 3}, ChainCase{100.0f, 0},
                                            ChainCase{1.0f, 0}, ChainCase{1.0f, 7}, ChainCase{10.0f, 12}));
 
+// Runs the chain after the attachment on a state that already holds its rain.
+void run_chain(ProjectState& s) {
+    PLUIE_NETTE(s);
+    CALC_HU(s, true);
+    CALC_HU(s, false);
+    const int32_t dg = CALC_PAS_HYD(s);
+    HU_PAS_HYD(s, dg);
+    CONVOL(s, dg);
+}
+
+TEST(Chain, TwoStudiesSideBySideDoNotInterfere) {
+    ProjectState a = test::square_catchment();
+    test::set_rain_units(a);
+    test::set_raw_rain(a, {30, 60, 90});
+    ProjectState b = a;
+    b.UNITE = 250.0f;
+    b.PAS_PLUIE = 7;
+    ProjectState a_alone = a;
+    ProjectState b_alone = b;
+    run_chain(a_alone);
+    run_chain(b_alone);
+    for (ProjectState* s : {&a, &b, &a, &b}) run_chain(*s);
+    EXPECT_EQ(a.HTOT_BV, a_alone.HTOT_BV);
+    EXPECT_EQ(b.HTOT_BV, b_alone.HTOT_BV);
+    EXPECT_NE(a.HTOT_BV, b.HTOT_BV);
+}
+
 TEST(Chain, InterpolationAndSCurveBothOccur) {
     for (const auto& [unite, step, interpolated] :
          {std::tuple{1000.0f, int16_t{0}, true}, std::tuple{1.0f, int16_t{7}, false}}) {
