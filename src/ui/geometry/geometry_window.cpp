@@ -246,7 +246,11 @@ bool BASSIN_G::queryUnload() {
     return false;
 }
 
-void BASSIN_G::unloadHandler() { ctx.state.OUV_BASSIN_G = FAUX; }
+void BASSIN_G::unloadHandler() {
+    // A wait for a sub-basin outlet ends with its window; the next one starts idle.
+    if (ctx.state.ETAT_GEO == 5) ctx.state.ETAT_GEO = 2;
+    ctx.state.OUV_BASSIN_G = FAUX;
+}
 
 void BASSIN_G::onMouseDown(Qt::MouseButton, bool, double x, double y) { drawRubberBand(x, y, true); }
 

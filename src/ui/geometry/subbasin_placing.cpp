@@ -73,13 +73,14 @@ void BASSIN_G::EXU_SB(double x, double y) {
 // window goes back to idle unless it was closed, the catchment replaced or a new wait started.
 void BASSIN_G::finishSubbasinPlacing(int16_t n) {
     ProjectState& s = ctx.state;
+    Services& services = ctx.services;  // this window may be gone after the yields below
     const QPointer<BASSIN_G> self(this);
     const uint64_t generation = s.generation;
     S_BAS_C& subbasin = ctx.windows.show<S_BAS_C>();
     if (s.TUT_ACTIF == VRAI && subbasin.frame() != nullptr)
         subbasin.frame()->move(twips_point(0, kTutorialSubbasinTop));
     subbasin.REF(QString::number(n));
-    ctx.services.setBusy(false);
+    services.setBusy(false);
     if (!stillThere(self, s, generation) || edit.NUM_SB != 0 || s.ETAT_GEO != 5) return;
     s.ETAT_GEO = 2;
     setInstruction(22, 1);

@@ -388,6 +388,48 @@ private slots:
         QVERIFY(membershipConsistent(app.state));
     }
 
+    void windowsClosedDuringThePainting() {
+        WindowApp app;
+        BASSIN_G& g = drawBranchedCatchment(app);
+        chooseNew(app, 1);
+        bool closed = false;
+        app.services.onProcessEvents = [&] {
+            if (closed) return;
+            closed = true;
+            app.main->windows().unload<S_BAS_C>();
+            app.main->windows().unload<BASSIN_G>();
+        };
+        clickAt(g.plane(), 26, 26);
+        app.services.onProcessEvents = nullptr;
+        QVERIFY(closed);
+        QTest::qWait(1);
+        QVERIFY(app.main->windows().loaded<BASSIN_G>() == nullptr);
+        QCOMPARE(app.state.BV[1].DEFINI, VRAI);
+        QCOMPARE(app.services.busyChanges.back(), false);
+        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        // Shown again, the window is idle and paints the sub-basin on demand.
+        openSubbasinMenu(app);
+        menus(app).VOIR_SB[1]->trigger();
+        BASSIN_G& again = *app.main->windows().loaded<BASSIN_G>();
+        QVERIFY(paintedCells(app.state, again.plane(), 1, kGreen) > 0);
+    }
+
+    void closingTheWindowEndsTheWait() {
+        WindowApp app;
+        drawBranchedCatchment(app);
+        chooseNew(app, 1);
+        QVERIFY(app.main->windows().unload<BASSIN_G>());
+        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        app.main->BAS_GEO_CLICK();
+        BASSIN_G& g = *app.main->windows().loaded<BASSIN_G>();
+        clickAt(g.plane(), 26, 26);  // no longer an outlet
+        QCOMPARE(app.state.BV[1].DEFINI, int16_t(0));
+        const int yields = app.services.processEventsCalls;
+        QTest::mouseClick(g.finishButton(), Qt::LeftButton);  // Finish works again: the flow paths
+        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QVERIFY(app.services.processEventsCalls >= yields + app.state.BV[0].NB_MAILLES);
+    }
+
     void newDuringAnAnimationIsRefused() {
         WindowApp app;
         BASSIN_G& g = drawBranchedCatchment(app);
