@@ -110,11 +110,11 @@ void PLUIE_B::createScaleFrame() {
     }
     L_PAS = new QListWidget(PRM);
     L_PAS->setObjectName("L_PAS");
-    place(L_PAS, 2100, 330, 2400, 1800);
+    place(L_PAS, 2100, 330, 2400, 2880);
     connect(L_PAS, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) L_PAS_Click(row);
     });
-    PRM->resize(twips_size(4620, 2220));
+    PRM->resize(twips_size(4620, 3300));
     PRM->hide();
 }
 

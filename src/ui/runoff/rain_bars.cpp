@@ -37,7 +37,9 @@ void DESSIN_PLUIE(const ProjectState& state, DrawingArea& plane) {
     for (int i = 1; i <= NB_PAS_PLUIE; ++i) draw_step(state, plane, i);
     plane.setDotted(true);
     for (int x = 2; x <= NB_PAS_PLUIE; ++x) plane.line(x, 0.0, x, 100.0, GRAPH_AXIS_GREY);
-    if (state.METH_PERTE == 0) plane.line(1.0, state.PARAM_PERTE[0], 21.0, state.PARAM_PERTE[0], GRAPH_RED);
+    // A level beyond the scale (from a file) has no place on the plane.
+    const float phi = state.PARAM_PERTE[0];
+    if (state.METH_PERTE == 0 && phi >= 0.0f && phi <= 100.0f) plane.line(1.0, phi, 21.0, phi, GRAPH_RED);
     plane.setDotted(false);
 }
 

@@ -309,6 +309,22 @@ private slots:
         QCOMPARE(app.state.OUV_GR_SCS, FAUX);
     }
 
+    void newRainStartsFromTheDefaults() {
+        WindowApp app;
+        PLUIE_B& w = open_rain_editor(app);
+        drawBar(w, 4, 40);
+        confirmMethod(w, 1, {{1, "60"}});
+        app.state.COMMENT_PLU = "Orage";
+        app.main->menus().PLU_NEW->trigger();
+        PLUIE_B* fresh = app.main->windows().loaded<PLUIE_B>();
+        QVERIFY(fresh != nullptr && fresh != &w);
+        QCOMPARE(int(app.state.SOM_P_BRUTE), 0);
+        QCOMPARE(int(app.state.METH_PERTE), 0);
+        QCOMPARE(app.state.PARAM_PERTE[1], 0.0f);
+        QCOMPARE(fresh->commentBox()->toPlainText(), QString("Orage"));
+        QCOMPARE(fresh->label(8)->text(), QString("0.00 / 0.00"));
+    }
+
     // Any mix of mouse events, typed parameters and scale or step changes keeps every sum
     // equal to its array, every value in range, and the flood computed without failing.
     void randomUseKeepsTheRainConsistent() {

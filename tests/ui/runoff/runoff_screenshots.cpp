@@ -105,6 +105,9 @@ void shootStudy(const QString& folder, const std::string& language) {
     click(rain.lossButton());
     moveAt(rain.plane(), 5.5, 60.0);
     save(rain, folder + "/runoff-rain-editor" + suffix);
+    click(rain.parametersButton());
+    save(rain, folder + "/runoff-rain-editor-scale" + suffix);
+    click(rain.parametersButton());
 
     GR_SCS& table = *app.main->windows().loaded<GR_SCS>();
     save(table, folder + "/runoff-scs-table" + suffix);
