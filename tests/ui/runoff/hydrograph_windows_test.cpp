@@ -4,6 +4,7 @@
 #include "support/plane_mouse.h"
 #include "support/runoff_study.h"
 #include "ui/platform/drawing_area.h"
+#include "ui/platform/twips.h"
 #include "ui/runoff/hydro_g.h"
 #include "ui/runoff/hydro_u.h"
 
@@ -83,6 +84,21 @@ private slots:
         QVERIFY(u.readout()->text().contains(app.text(82, 2)));
         u.unload();
         QCOMPARE(app.state.OUV_HYDRO_U, FAUX);
+    }
+
+    // The first resize has the flood recomputed ("X"); later ones only redraw ("R").
+    void firstResizeRecomputesTheFloodLaterOnesRedraw() {
+        WindowApp app;
+        load_square_catchment(app.state);
+        openFlood(app);
+        app.state.HTOT_BV.assign(3, 5.0f);
+        HYDRO_U& u = openUnit(app);
+        QCOMPARE(app.state.HTOT_BV, std::vector<float>{0.0f});
+        app.state.HTOT_BV.assign(3, 5.0f);
+        u.frame()->resize(u.frame()->size() + QSize(40, 30));
+        QTest::qWait(1);
+        QCOMPARE(app.state.HTOT_BV, std::vector<float>(3, 5.0f));
+        QCOMPARE(u.plane().height(), u.height() - twips_to_px(330));
     }
 
     void unitWindowCodes() {
