@@ -208,6 +208,10 @@ private slots:
             << "D_REFEREN=" + dir_.path() + "/none\nD_TRAVAIL=" + dir_.path() + "\nD_DIMSURF=100\n"
             << QStringList{QString::fromUtf8("Problème avec << KALVEN.INI >> err n° 76 - Path not found")}
             << int(MessageIcon::Question);
+        QTest::newRow("huge number")
+            << "D_REFEREN=" + dir_.path() + "\nD_TRAVAIL=" + dir_.path() + "\nD_DIMSURF=1e30\n"
+            << QStringList{QString::fromUtf8("Problème avec << KALVEN.INI >> err n° 6 - Overflow")}
+            << int(MessageIcon::Question);
         QTest::newRow("binary garbage")
             << QString::fromLatin1("\x01\x02\xff\xfe garbage \x7f\n\x03")
             << QStringList{"Directoire REFERENCE non defini dans KALVEN.INI",
