@@ -20,7 +20,8 @@ TEST(IsochroneBand, TenthsOfTheLongestTime) {
         {1.0f, 10.0f, 100, 1},    // exactly a tenth starts the next band
         {9.5f, 10.0f, 100, 9},
         {10.0f, 10.0f, 100, 10},  // the slowest cell: band 10
-        {10.5f, 10.0f, 100, -1},  // beyond T (stale T)
+        {10.5f, 10.0f, 100, 10},  // past T by less than a tenth: still the last band
+        {11.0f, 10.0f, 100, -1},  // a whole tenth past T (stale T)
         {1.0f, 10.0f, 0, -1},     // no T
         {-1.0f, 10.0f, 100, -1},
     };
