@@ -22,8 +22,8 @@ namespace kalven {
 class DrawingArea;
 
 // Its handlers are spread over files by what they edit: geometry_window.cpp (controls, layout,
-// pointer and keyboard dispatch), outline_editing.cpp, network_editing.cpp, channel_editing.cpp
-// and flow_paths.cpp. Every handler looks at ETAT_GEO first.
+// pointer and keyboard dispatch), outline_editing.cpp, network_editing.cpp, channel_editing.cpp,
+// subbasin_placing.cpp and flow_paths.cpp. Every handler looks at ETAT_GEO first.
 class BASSIN_G : public ChildWindow {
     Q_OBJECT
 
@@ -85,7 +85,6 @@ private:
     // outline_editing.cpp
     void AJ_CONTOUR(int16_t x, int16_t y);
     bool SUP_CONTOUR();
-    bool FERME_CONTOUR();
     void closeOutline();
     bool runRaster();
     void drawEdit(const EditResult& result);

@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
         unit->setGeometry(0, c.frame()->height() + 4, c.frame()->width(), 260);
     app.main->area().setActiveSubWindow(g.frame());
     save(*app.main, folder, "geometry-catchment" + suffix);
-    save(c, folder, "characteristics" + suffix);
+    save(*c.frame(), folder, "characteristics" + suffix);
 
     QTest::mouseClick(g.finishButton(), Qt::LeftButton);
     save(*g.frame(), folder, "geometry-flow-paths" + suffix);

@@ -7,6 +7,7 @@
 #include "ui/platform/drawing_area.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -254,6 +255,25 @@ private slots:
         // The new catchment draws as the first did.
         drawSquare(*now);
         QCOMPARE(app.state.BV[0].NB_MAILLES, int16_t(100));
+    }
+
+    void closingTheWindowDuringAnAnimation() {
+        WindowApp app;
+        BASSIN_G& g = openGeometry(app);
+        drawSquareCatchment(g);
+        QPointer<BASSIN_G> window(&g);
+        int calls = 0;
+        app.services.onProcessEvents = [&] {
+            if (++calls == 20 && window) window->unload();
+        };
+        pressFinish(g);
+        app.services.onProcessEvents = nullptr;
+        QTest::qWait(1);
+        QVERIFY(app.main->windows().loaded<BASSIN_G>() == nullptr);
+        QCOMPARE(app.state.OUV_BASSIN_G, FAUX);
+        QCOMPARE(app.state.ETAT_GEO, int16_t(2));  // the menu may open it again
+        app.main->BAS_GEO_CLICK();
+        QVERIFY(app.main->windows().loaded<BASSIN_G>() != nullptr);
     }
 
     void isochroneBandsOnThePlane() {
