@@ -25,7 +25,7 @@ const std::vector<CommandSpec>& command_specs() {
     static const std::vector<CommandSpec> specs = {
         {Command::Catchment, "catchment", 1, {{"-o", true}, {"--skip-refused", false}, {"--ini", true}}},
         {Command::Rain, "rain", 1, {{"-o", true}, {"--ini", true}}},
-        {Command::Dump, "dump", 1, {{"-o", true}}},
+        {Command::Dump, "dump", 1, {{"-o", true}, {"--ini", true}}},
         {Command::Study,
          "study",
          0,
