@@ -230,7 +230,11 @@ private slots:
         QCOMPARE(app.state.SOM_P_BRUTE, int16_t(0));
         QVERIFY(app.main->windows().loaded<GR_SCS>() == nullptr);
         app.main->windows().show<GR_SCS>();
+        app.state.OUV_HYDRO_ACH = VRAI;  // the routed hydrograph window goes with the old rain
+        app.main->menus().HYD_ACH->setEnabled(true);
         loadRain(app, file);
+        QVERIFY(!app.main->menus().HYD_ACH->isEnabled());
+        app.state.OUV_HYDRO_ACH = FAUX;
 
         const FileDialogRequest& open = app.services.openRequests.at(0);
         QCOMPARE(open.title, app.text(17, 2));
