@@ -5,6 +5,7 @@
 
 #include "cli/failure.h"
 #include "cli/float_text.h"
+#include "core/state/byte_reader.h"
 #include "core/state/catchment_checks.h"
 #include "core/state/catchment_file.h"
 #include "core/state/catchment_parse.h"
@@ -24,6 +25,22 @@ OJson basin_record(const BasinRecord& bv) {
                  {"TYPE_COUV", bv.TYPE_COUV},   {"TYPE_LIT", bv.TYPE_LIT},
                  {"NB_MAILLES", bv.NB_MAILLES}, {"PT_EXUT", bv.PT_EXUT},
                  {"COULEUR", bv.COULEUR},       {"LONG_RESEAU", float_json(bv.LONG_RESEAU)}};
+}
+
+// The reader skips the older layout's resampled points (it resamples the network afresh), so they
+// are read here: x, y and dist, 12 bytes each, right after the nodes. The parser has checked that
+// the file holds them.
+std::vector<PointDense> older_points(std::span<const unsigned char> bytes, const CatchmentData& d) {
+    const std::size_t at = 84 + d.comment.size() + 4 * d.contour.size() + 10 * d.mailles.size() + 6 * d.noeuds.size();
+    ByteReader in(bytes);
+    in.skip(at);
+    std::vector<PointDense> points(std::size_t(d.NB_DENSE) + 1);
+    for (PointDense& p : points) {
+        p.x = in.f32();
+        p.y = in.f32();
+        p.dist = in.f32();
+    }
+    return points;
 }
 
 OJson catchment_arrays(const CatchmentData& d, OJson out) {
@@ -55,6 +72,7 @@ OJson dump_catchment(std::span<const unsigned char> bytes, const std::string& pa
     FileStatus status = parse_catchment(bytes, d);
     if (status.ok()) status = check_catchment(d);
     if (!status.ok()) throw Failure(path + ": " + status.description);
+    if (d.older) d.dense = older_points(bytes, d);
     OJson out{{"file", "catchment"},
               {"signature", d.older ? "19941122.1236" : "19960327.1525"},
               {"NB_CONTOUR", d.NB_CONTOUR},

@@ -3,6 +3,9 @@
 
 #include "core/state/catchment_file.h"
 
+#include <array>
+#include <bit>
+
 namespace kalven::test {
 namespace {
 
@@ -37,6 +40,29 @@ TEST_F(Dump, CatchmentFieldsAndArrays) {
         EXPECT_EQ(json["RESEAU_DENSE"][p]["aval"].get<int>(), s.RESEAU_DENSE[p].aval);
     }
     EXPECT_EQ(json["NOEUDS"][2]["aval"], 1);
+}
+
+// The older layout: its own signature, 12-byte resampled points and no sub-basin records.
+TEST_F(Dump, OlderCatchmentLayoutAsStored) {
+    write("square.json", kSquareDescription);
+    ASSERT_EQ(run({"catchment", path("square.json"), "-o", path("sq.BSN")}).status, 0);
+    const std::string current = read("sq.BSN");
+    const std::size_t comment = std::size_t(std::bit_cast<int32_t>(
+        std::array<char, 4>{current[60], current[61], current[62], current[63]}));
+    const std::size_t dense_at = 84 + comment + 4 * 5 + 10 * 101 + 6 * 3;
+    std::string older = "\xFE\x43\xFA\x21\x70\x04\x73\x41" + current.substr(8, dense_at - 8);
+    for (std::size_t p = 0; p <= 202; ++p) older += current.substr(dense_at + 16 * p, 12);
+    write("old.BSN", older);
+    const ToolRun r = run({"dump", path("old.BSN")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = nlohmann::json::parse(r.out);
+    const auto fresh = nlohmann::json::parse(run({"dump", path("sq.BSN")}).out);
+    EXPECT_EQ(json["signature"], "19941122.1236");
+    EXPECT_FALSE(json.contains("BV"));
+    ASSERT_EQ(json["RESEAU_DENSE"].size(), 203u);
+    EXPECT_FALSE(json["RESEAU_DENSE"][5].contains("aval"));
+    EXPECT_EQ(json["RESEAU_DENSE"][5]["dist"], fresh["RESEAU_DENSE"][5]["dist"]);
+    EXPECT_EQ(json["MAILLES"], fresh["MAILLES"]);
 }
 
 TEST_F(Dump, RainFieldsToAFile) {
