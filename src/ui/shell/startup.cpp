@@ -6,7 +6,9 @@
 #include "ui/shell/pictures.h"
 #include "ui/shell/splash_window.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QPointer>
@@ -77,6 +79,7 @@ void wait_for_splash(ProjectState& state, Services& services, QPointer<SplashWin
 
 bool DEMARRAGE(Program& program, Services& services, const std::filesystem::path& settingsFile) {
     load_pictures();
+    QApplication::setWindowIcon(QIcon(pictures::LOGO_DROP));
     std::string reference;
     if (!take_settings(program.state, services, settingsFile, reference)) {
         services.exitProgram(FATAL_STATUS);
