@@ -9,10 +9,10 @@
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
 #include "ui/platform/twips.h"
-#include "ui/shell/main_window.h"
 #include "ui/runoff/graph_style.h"
 #include "ui/runoff/window_support.h"
 #include "ui/shell/help.h"
+#include "ui/shell/main_window.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -7,9 +7,9 @@
 #include "ui/platform/notifications.h"
 #include "ui/platform/twips.h"
 #include "ui/runoff/graph_style.h"
+#include "ui/runoff/hydro_g.h"
 #include "ui/runoff/window_support.h"
 #include "ui/shell/help.h"
-#include "ui/runoff/hydro_g.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
