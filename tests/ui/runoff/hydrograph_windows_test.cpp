@@ -1,12 +1,14 @@
 // The unit and resulting hydrograph windows: first resize, notification codes, pending characteristics, the flood's volume.
 #include "core/runoff/rain_units.h"
 #include "core/runoff/time_steps.h"
+#include "core/text/decimal.h"
 #include "support/plane_mouse.h"
 #include "support/runoff_study.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/twips.h"
 #include "ui/runoff/hydro_g.h"
 #include "ui/runoff/hydro_u.h"
+#include "ui/shell/inform_window.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -231,6 +233,25 @@ private slots:
         g.REF("1");
         QVERIFY(g.hydrographStep() > 0);
         QVERIFY(!blank(g.plane()));
+    }
+
+    // F1 anywhere in a runoff window shows that window's help page.
+    void helpKeyShowsTheWindowsPage() {
+        WindowApp app;
+        load_square_catchment(app.state);
+        PLUIE_B& rain = open_rain_editor(app);
+        struct Case { QWidget* target; int page; };
+        const Case cases[] = {{&openUnit(app).plane(), 3}, {&rain.plane(), 4}, {&openFlood(app).plane(), 6}};
+        for (const Case& c : cases) {
+            auto* window = qobject_cast<ChildWindow*>(c.target->parentWidget());
+            app.main->area().setActiveSubWindow(window->frame());
+            c.target->setFocus();
+            QTest::keyClick(c.target, Qt::Key_F1);
+            const int titleRecord = int(decimal_value(app.texts.TEXTE(int16_t(200 + c.page), 1)));
+            InformWindow* help = app.main->windows().loaded<InformWindow>();
+            QVERIFY(help != nullptr);
+            QCOMPARE(help->windowTitle(), app.text(titleRecord, 1));
+        }
     }
 
     void newCatchmentClosesTheGraphs() {
