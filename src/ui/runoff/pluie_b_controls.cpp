@@ -26,7 +26,12 @@ constexpr int LABEL_W = 1950;
 constexpr int BOX_X = 2040;
 constexpr int BOX_W = 800;
 constexpr int UNIT_X = 2880;
-constexpr int UNIT_W = 1400;
+constexpr int UNIT_W = 1800;
+
+// The loss-method frame is a little wider than its 4370 twips of old, so that the scale's
+// range beside the modified Phi box is not clipped in today's fonts.
+constexpr int FRM_W = 4800;
+constexpr int FRM_INNER_W = FRM_W - 60;
 constexpr int ROW_H = 270;
 int row_y(int row) { return 330 + 300 * row; }
 
@@ -125,15 +130,15 @@ void PLUIE_B::createLossFrame() {
     createParameterFrames();
     ANNUL = new QPushButton("Annuler", FRM);
     ANNUL->setObjectName("ANNUL");
-    place(ANNUL, 1500, 1500, 1200, 330);
+    place(ANNUL, FRM_W - 2870, 1500, 1200, 330);
     connect(ANNUL, &QPushButton::clicked, this, &PLUIE_B::ANNUL_Click);
     OK = new QPushButton("OK", FRM);
     OK->setObjectName("OK");
-    place(OK, 2900, 1500, 1200, 330);
+    place(OK, FRM_W - 1470, 1500, 1200, 330);
     connect(OK, &QPushButton::clicked, this, &PLUIE_B::OK_Click);
     OK->hide();
     ANNUL->hide();
-    FRM->resize(twips_size(4370, 1905));
+    FRM->resize(twips_size(FRM_W, 1905));
     FRM->hide();
 }
 
@@ -141,7 +146,7 @@ void PLUIE_B::createLossFrame() {
 void PLUIE_B::createMethodChoice() {
     CADRE = new QFrame(FRM);
     CADRE->setObjectName("CADRE");
-    place(CADRE, 30, 30, 4310, 1845);
+    place(CADRE, 30, 30, FRM_INNER_W, 1845);
     for (int i = 0; i < 4; ++i) {
         BMET[i] = new QPushButton(CADRE);
         BMET[i]->setObjectName(QString("BMET_%1").arg(i));
@@ -151,7 +156,7 @@ void PLUIE_B::createMethodChoice() {
     }
     BI_SCS = new QPushButton("voir", CADRE);
     BI_SCS->setObjectName("BI_SCS");
-    place(BI_SCS, 3300, 60 + 420 * 3, 900, BUTTON_SIDE);
+    place(BI_SCS, FRM_INNER_W - 1000, 60 + 420 * 3, 900, BUTTON_SIDE);
     connect(BI_SCS, &QPushButton::clicked, this, &PLUIE_B::BI_SCS_Click);
 }
 
@@ -160,10 +165,10 @@ void PLUIE_B::createParameterFrames() {
     for (int m = 0; m < 4; ++m) {
         CMET[m] = new QFrame(FRM);
         CMET[m]->setObjectName(QString("CMET_%1").arg(m));
-        place(CMET[m], 30, 30, 4310, 1440);
+        place(CMET[m], 30, 30, FRM_INNER_W, 1440);
         TIT[m] = new QLabel(CMET[m]);
         TIT[m]->setStyleSheet("QLabel { font-weight: bold; }");
-        place(TIT[m], LABEL_X, 30, 4200, ROW_H);
+        place(TIT[m], LABEL_X, 30, FRM_INNER_W - 2 * LABEL_X, ROW_H);
         CMET[m]->hide();
     }
     struct Row { int frame, row, label, box, unit; };

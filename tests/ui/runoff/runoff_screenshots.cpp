@@ -108,6 +108,11 @@ void shootStudy(const QString& folder, const std::string& language) {
     click(rain.parametersButton());
     save(rain, folder + "/runoff-rain-editor-scale" + suffix);
     click(rain.parametersButton());
+    click(rain.lossButton());
+    click(rain.methodButton(2));
+    save(rain, folder + "/runoff-rain-editor-modified-w" + suffix);
+    click(rain.cancelButton());
+    click(rain.lossButton());
 
     GR_SCS& table = *app.main->windows().loaded<GR_SCS>();
     save(table, folder + "/runoff-scs-table" + suffix);
