@@ -50,7 +50,8 @@ bool belongs_elsewhere(const PointDense& point, int16_t n) { return point.sb != 
 
 void release_points(ProjectState& s, int16_t n) {
     for (int q = 0; q <= last_point(s); ++q) {
-        if (s.RESEAU_DENSE[static_cast<std::size_t>(q)].sb == n) s.RESEAU_DENSE[static_cast<std::size_t>(q)].sb = 0;
+        PointDense& point = s.RESEAU_DENSE[static_cast<std::size_t>(q)];
+        if (point.sb == n) point.sb = 0;
     }
 }
 

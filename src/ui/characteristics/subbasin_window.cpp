@@ -50,7 +50,8 @@ S_BAS_C::S_BAS_C(AppContext& context) : ChildWindow(context) {
 }
 
 void S_BAS_C::createControls() {
-    for (std::size_t i = 1; i < ETT.size(); ++i) ETT[i] = (i == 1 || i == 4) ? heading(this) : new QLabel(this);
+    for (std::size_t i = 1; i < ETT.size(); ++i)
+        ETT[i] = (i == 1 || i == 4) ? heading(this) : new QLabel(this);
     ETT[6]->setWordWrap(true);
     for (auto& label : ETR) label = new QLabel(this);
     T_JB = new QLineEdit(" 5.00", this);

@@ -52,7 +52,8 @@ void AFF_SB(AppContext& ctx, int n) {
     const int cells = std::min<int>(s.BV[0].NB_MAILLES, int(s.MAILLES.size()) - 1);
     for (int k = 1; k <= cells; ++k) {
         const int w = subbasin_of_cell(s, k);
-        if (chosen(s, n, w)) plane.point(s.MAILLES[std::size_t(k)].x, s.MAILLES[std::size_t(k)].y, s.BV[std::size_t(w)].COULEUR);
+        const Maille& cell = s.MAILLES[std::size_t(k)];
+        if (chosen(s, n, w)) plane.point(cell.x, cell.y, s.BV[std::size_t(w)].COULEUR);
         if (k % kCellsPerYield != 0) continue;
         ctx.services.processEvents();
         if (window.isNull() || window->isUnloaded()) return;

@@ -176,7 +176,9 @@ private slots:
         S_BAS_C& w = *app.main->windows().loaded<S_BAS_C>();
         ProjectState& s = app.state;
         const PointDense& outlet = s.RESEAU_DENSE[s.BV[1].PT_EXUT];
-        QCOMPARE(w.valueLabel(1)->text(), QString("x; y  %1; %2").arg(int(std::nearbyint(outlet.x))).arg(int(std::nearbyint(outlet.y))));
+        const QString coordinates =
+            QString("x; y  %1; %2").arg(int(std::nearbyint(outlet.x))).arg(int(std::nearbyint(outlet.y)));
+        QCOMPARE(w.valueLabel(1)->text(), coordinates);
         QVERIFY(w.valueLabel(3)->styleSheet().contains("blue"));
         QVERIFY(!w.applyButton()->isEnabled());
 
