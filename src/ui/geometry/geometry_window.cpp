@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace kalven {
 
@@ -67,6 +68,7 @@ void BASSIN_G::createControls() {
 
     IDB = new DrawingArea(this);
     IDB->setGeometry(twips_rect(0, kPlaneTop, 5835, 5205));
+    IDB->setScale(0, ctx.state.DIM_SURF, ctx.state.DIM_SURF, 0);
     IDB->setPointer(PointerShape::Cross);
     connect(IDB, &DrawingArea::mouseDown, this, &BASSIN_G::onMouseDown);
     connect(IDB, &DrawingArea::mouseMoved, this, &BASSIN_G::onMouseMoved);

@@ -235,6 +235,20 @@ private slots:
         QCOMPARE(g.plane().colourAt(20, 20), 0xFF0000);  // the network drawn over the paths
     }
 
+    void minimiseAndRestoreKeepThePaths() {
+        WindowApp app;
+        BASSIN_G& g = openGeometry(app);
+        drawSquareCatchment(g);
+        pressFinish(g);
+        const int green = countPixels(g.plane(), kGreen);
+        QVERIFY(green > 0);
+        g.frame()->showMinimized();
+        QTest::qWait(1);
+        g.frame()->showNormal();
+        QTest::qWait(1);
+        QCOMPARE(countPixels(g.plane(), kGreen), green);
+    }
+
     void newCatchmentDuringAnAnimation() {
         WindowApp app;
         BASSIN_G& g = openGeometry(app);
