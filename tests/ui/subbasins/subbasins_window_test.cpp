@@ -4,11 +4,14 @@
 #include "ui/characteristics/subbasin_window.h"
 #include "ui/geometry/geometry_window.h"
 #include "ui/platform/drawing_area.h"
+#include "ui/runoff/hydro_u.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -22,6 +25,7 @@ namespace {
 
 constexpr int kGreen = 0x00FF00;
 constexpr int kMagenta = 0xFF00FF;
+constexpr int kRed = 0x0000FF;
 
 MainMenus& menus(WindowApp& app) { return app.main->menus(); }
 
@@ -209,6 +213,13 @@ private slots:
         QCOMPARE(app.services.messages.size(), std::size_t(1));
         QCOMPARE(app.services.messages.back().icon, MessageIcon::Exclamation);
         QVERIFY(paintedCells(s, g.plane(), 1, kMagenta) >= s.BV[1].NB_MAILLES * 3 / 4);
+        // The unit-hydrograph window, opened with the finished network, draws the red curve.
+        HYDRO_U* unit = app.main->windows().loaded<HYDRO_U>();
+        QVERIFY(unit != nullptr);
+        QVERIFY(countPixels(unit->plane(), kRed) > 0);
+        openSubbasinMenu(app);
+        menus(app).ACT_SB[1]->trigger();
+        QCOMPARE(countPixels(unit->plane(), kRed), 0);
     }
 
     void closingWithPendingEditsLetsTheResultsDrawAgain() {
@@ -307,6 +318,41 @@ private slots:
         clickAt(g.plane(), 12, 12);  // the outlet of a new outline, not a sub-basin
         QCOMPARE(app.state.NB_CONTOUR, int16_t(1));
         QCOMPARE(app.state.BV[2].DEFINI, int16_t(0));
+    }
+
+    void savedAndLoadedWithTheCatchment() {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("SB.BSN");
+        WindowApp app;
+        BASSIN_G& g = drawBranchedCatchment(app);
+        chooseNew(app, 1);
+        clickAt(g.plane(), 26, 26);
+        chooseNew(app, 4);
+        clickAt(g.plane(), 26, 14);
+        S_BAS_C& w = *app.main->windows().loaded<S_BAS_C>();
+        app.services.colourAnswers.push_back(QColor(255, 0, 255));
+        QTest::mouseClick(w.colourButton(), Qt::LeftButton);
+        QTest::mouseClick(w.applyButton(), Qt::LeftButton);
+        const ProjectState saved = app.state;
+        QMenu* catchmentMenu = menus(app).BASSIN_M;
+        catchmentMenu->popup(QPoint(0, 0));
+        catchmentMenu->close();
+        app.services.saveAnswers.push_back(path);
+        menus(app).BAS_SAV->trigger();
+        QVERIFY(QFile::exists(path));
+
+        menus(app).BAS_NEW->trigger();
+        app.services.openAnswers.push_back(path);
+        menus(app).BAS_CH->trigger();
+        QVERIFY(app.main->windows().loaded<S_BAS_C>() == nullptr);
+        for (int n = 1; n <= 4; ++n) QCOMPARE(app.state.BV[n], saved.BV[n]);
+        QVERIFY(membershipConsistent(app.state));
+        openSubbasinMenu(app);
+        menus(app).VOIR_SB[5]->trigger();
+        BASSIN_G& shown = *app.main->windows().loaded<BASSIN_G>();
+        QVERIFY(paintedCells(app.state, shown.plane(), 1, kGreen) > 0);
+        QVERIFY(paintedCells(app.state, shown.plane(), 4, kMagenta) > 0);
+        QCOMPARE(app.state.HU_SB, saved.HU_SB);
     }
 
     void deletingAnotherSubbasinKeepsTheWindow() {
