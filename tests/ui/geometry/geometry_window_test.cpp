@@ -208,6 +208,24 @@ private slots:
         QCOMPARE(app.state.BV[0].NB_MAILLES, int16_t(10000));
     }
 
+    void tooManyCellsLeaveTheNetworkUnfinished() {
+        WindowApp app(1001);
+        BASSIN_G& g = openGeometry(app);
+        clickAll(g, {{10, 10}, {990, 10}, {990, 990}, {10, 990}});
+        pressFinish(g);
+        QCOMPARE(int(app.services.messages.size()), 1);
+        const test::RecordedMessage& m = app.services.messages.front();
+        QCOMPARE(m.text, app.text(25, 1) + app.text(26, 1) + app.text(27, 1));
+        QCOMPARE(m.title, app.text(25, 2));
+        QCOMPARE(m.icon, MessageIcon::Critical);
+        clickAt(g.plane(), 500, 500);
+        pressFinish(g);
+        QVERIFY(g.finishButton()->isHidden());
+        QCOMPARE(g.label(2)->text(), app.text(21, 6));
+        QCOMPARE(app.state.GEO_FINIE, FAUX);
+        QCOMPARE(app.state.ETAT_GEO, int16_t(1));
+    }
+
     void flowPathsStoppedHalfway() {
         WindowApp app;
         BASSIN_G& g = openGeometry(app);
