@@ -5,6 +5,7 @@
 #include "core/geometry/network.h"
 #include "core/geometry/outline.h"
 #include "core/geometry/raster.h"
+#include "core/runoff/time_steps.h"
 #include "core/runoff/unit_hydrograph.h"
 #include "support/plane_mouse.h"
 #include "support/window_app.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
@@ -119,11 +121,16 @@ void shootStudy(const QString& folder, const std::string& language) {
 
     HYDRO_U& unit = app.main->windows().show<HYDRO_U>();
     place(unit, 640, 0, 600, 420);
+    const ProjectState& s = app.state;
+    const auto unit_peak = std::max_element(s.HU_BV.begin(), s.HU_BV.end());
+    moveAt(unit.plane(), double(unit_peak - s.HU_BV.begin()) * PAS_ROND(s.TC_BV), *unit_peak);
     save(unit, folder + "/runoff-unit-hydrograph" + suffix);
 
     HYDRO_G& flood = app.main->windows().show<HYDRO_G>();
     place(flood, 0, 420, 700, 420);
     click(flood.partialsBox());
+    const auto flood_peak = std::max_element(s.HTOT_BV.begin(), s.HTOT_BV.end());
+    moveAt(flood.plane(), double(flood_peak - s.HTOT_BV.begin()), *flood_peak);
     save(flood, folder + "/runoff-flood-hydrograph" + suffix);
 }
 
