@@ -32,7 +32,11 @@ void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 // What a student types over the whole text of a box.
 void typeInto(QLineEdit* box, const QString& text) {
     box->selectAll();
-    QTest::keyClicks(box, text);
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(box, text);
+    }
 }
 
 // Confirms a method with the given box texts (box index, text).
@@ -209,6 +213,7 @@ private slots:
         QTest::newRow("negative") << 2 << 2 << "-5" << "0";
         QTest::newRow("curve number 100") << 3 << 6 << "100" << "99.99";
         QTest::newRow("letters stand") << 3 << 5 << "abc" << "abc";
+        QTest::newRow("emptied") << 1 << 1 << "" << "";
     }
 
     void typingIsCorrected() {
