@@ -16,7 +16,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <cmath>
 #include <numeric>
+#include <random>
 
 using namespace kalven;
 using namespace kalven::test;
@@ -251,6 +253,31 @@ private slots:
             InformWindow* help = app.main->windows().loaded<InformWindow>();
             QVERIFY(help != nullptr);
             QCOMPARE(help->windowTitle(), app.text(titleRecord, 1));
+        }
+    }
+
+    // Any code in any order, with characteristics pending or not and a sub-basin switched on
+    // and off, leaves finite results and never fails.
+    void randomCodesNeverFail() {
+        WindowApp app;
+        load_square_catchment(app.state);
+        PLUIE_B& rain = open_rain_editor(app);
+        drawBar(rain, 2, 70);
+        HYDRO_U& u = openUnit(app);
+        HYDRO_G& g = openFlood(app);
+        const QStringList codes = {"", "X", "R", "C", "0", "1", "2", "3", "x", "9", "-1", "abc"};
+        std::mt19937 random(327);
+        auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        for (int round = 0; round < 200; ++round) {
+            app.state.CARAC_MODIF = pick(4) == 0 ? VRAI : FAUX;
+            app.state.BV[1].ACTIF = pick(3) == 0 ? VRAI : FAUX;
+            if (pick(2)) {
+                u.REF_X(codes[pick(codes.size())]);
+            } else {
+                g.REF(codes[pick(codes.size())]);
+            }
+            for (float q : app.state.HTOT_BV) QVERIFY(std::isfinite(q) && q >= 0.0f);
+            QVERIFY(std::isfinite(app.state.QMAX_HTOT));
         }
     }
 
