@@ -103,6 +103,7 @@ void shootStudy(const QString& folder, const std::string& language) {
     drawStorm(app, rain);
     save(rain, folder + "/runoff-rain-editor-scs" + suffix);
     click(rain.okButton());
+    save(rain, folder + "/runoff-rain-editor-methods" + suffix);
     click(rain.scsTableButton());
     click(rain.lossButton());
     moveAt(rain.plane(), 5.5, 60.0);
