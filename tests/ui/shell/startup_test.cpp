@@ -145,9 +145,22 @@ private slots:
         QVERIFY(enabled(main.menus().BASSIN_M));
     }
 
+    // Both start-up windows are centred on the double's 1280 x 1024 screen, the about
+    // window by the same offsets inside the main window.
     void aKeyDismissesTheSplashAndKeepsTheWindowMenu() {
-        dismiss_with([](SplashWindow& s) { QTest::keyClick(&s, Qt::Key_Return); });
+        QPoint splashAt;
+        QSize splashSize;
+        dismiss_with([&](SplashWindow& s) {
+            splashAt = s.pos();
+            splashSize = s.size();
+            QTest::keyClick(&s, Qt::Key_Return);
+        });
         QVERIFY(start(settings_for(KALVEN_TABLE_DIR "/fr/")));
+        QCOMPARE(splashSize, QSize(512, 316));  // 7680 x 4740 twips
+        QCOMPARE(splashAt, QPoint((1280 - 512) / 2, (1024 - 316) / 2));
+        QWidget* about = program_->main->windows().loaded<AboutWindow>()->frame();
+        QCOMPARE(about->size(), QSize(340, 507));  // 5100 x 7605 twips
+        QCOMPARE(about->pos(), QPoint((1280 - 340) / 2, (1024 - 507) / 2));
         QVERIFY(enabled(program_->main->menus().FENE));
         QVERIFY(!enabled(program_->main->menus().BASSIN_M));
     }
