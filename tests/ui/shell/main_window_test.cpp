@@ -241,11 +241,16 @@ private slots:
         QCOMPARE(inform->TH->size(), before);
     }
 
+    // The geometry window, which otherwise only minimises on close, goes too.
     void closingEndsWithoutQuestions() {
         AIDE_FENETRE(main_->context(), 0);
+        m().BAS_GEO->trigger();
+        QCOMPARE(state_.OUV_BASSIN_G, VRAI);
         QVERIFY(main_->close());
         QCOMPARE(state_.FIN_APPLI, VRAI);
         QCOMPARE(state_.OUV_INFORM, FAUX);
+        QCOMPARE(state_.OUV_BASSIN_G, FAUX);
+        QCOMPARE(state_.OUV_BASSIN_C, FAUX);
         QVERIFY(main_->area().subWindowList().isEmpty());
         QVERIFY(services_.messages.empty());
     }
