@@ -1,6 +1,7 @@
 // A bucket-grid index of the resampled network points for nearest-point searches.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,25 +23,76 @@ public:
     NearestPointIndex(const std::vector<PointDense>& points, int count);
 
     // The hint is any point index, best one near the query (the answer for the
-    // neighbouring cell): its distance bounds the search to the buckets within
-    // reach. It changes the speed, never the answer.
+    // neighbouring cell): its distance bounds the search. It changes the
+    // speed, never the answer.
     NearestPoint nearest(float x, float y, int16_t hint) const;
 
-private:
     struct Entry {
         float x, y;
         int16_t index;
     };
-    int bucket_of(float v, double origin) const;
-    void consider(const Entry& e, float x, float y, NearestPoint& best) const;
-    NearestPoint scan_all(float x, float y) const;
+
+    // The answer of nearest(), and in near every point within radius of
+    // (x, y), a radius at least slack grid units beyond the answer's distance
+    // (near may hold a few points just beyond radius).
+    NearestPoint nearest_and_around(float x, float y, int16_t hint, double slack, std::vector<Entry>& near,
+                                    double& radius) const;
+
+    // The side of a bucket, grid units: about the spacing of the points.
+    double bucket_size() const;
+
+private:
+    friend class NearestPointSweep;
+
+    // One query and the best point found so far.
+    struct Search {
+        float x, y;
+        NearestPoint best;
+        float best_square;  // dx² + dy² of best, grid units²
+        float square_to(const Entry& e) const;
+        void consider(const Entry& e);
+    };
+    struct BucketRange {
+        int64_t x0, x1, y0, y1;  // first and last column, first and last row
+    };
+    void fill_buckets();
+    int64_t column(double x) const;
+    int64_t row(double y) const;
+    static bool few_buckets(const BucketRange& r);
+    Search seeded(float x, float y, int16_t hint) const;
+    BucketRange reach(const Search& q) const;
+    BucketRange within(float x, float y, double r) const;
+    void gather(Search& q, double radius, std::vector<Entry>& near) const;
+    void scan_buckets(int64_t bx0, int64_t bx1, int64_t by, Search& q) const;
+    void scan_ring(int64_t cx, int64_t cy, int64_t r, const BucketRange& within, Search& q) const;
+    void scan_rings(BucketRange within, Search& q) const;
 
     std::vector<Entry> points_;  // in index order
-    int side_ = 1;               // buckets per side
-    double size_ = 1.0;          // bucket size, grid units
+    int64_t side_ = 1;           // buckets per side
+    double per_unit_ = 1.0;      // buckets per grid unit
     double origin_x_ = 0.0;      // lower-left corner of the grid, grid units
     double origin_y_ = 0.0;
-    std::vector<std::vector<Entry>> buckets_;
+    std::vector<std::size_t> first_;  // per bucket, its first entry in bucketed_; one more at the end
+    std::vector<Entry> bucketed_;     // bucket after bucket, each in index order
+};
+
+// Nearest points of queries that move by small steps, each the same answer as
+// NearestPointIndex::nearest: the points around the last query but one are
+// kept and serve the next queries as long as no other point can be nearer.
+class NearestPointSweep {
+public:
+    explicit NearestPointSweep(const NearestPointIndex& index) : index_(index) {}
+
+    NearestPoint nearest(float x, float y);
+
+private:
+    bool answer_nearby(float x, float y, NearestPoint& answer) const;
+
+    const NearestPointIndex& index_;
+    std::vector<NearestPointIndex::Entry> near_;  // every point within radius_ of the origin
+    double origin_x_ = 0.0, origin_y_ = 0.0;     // grid units
+    double radius_ = -1.0;                        // grid units; none kept yet
+    int16_t last_ = 0;                            // the last answer
 };
 
 }  // namespace kalven

@@ -3,6 +3,7 @@ target_sources(kalven_core PRIVATE
   geometry/attachment.cpp
   geometry/channel.cpp
   geometry/crossing.cpp
+  geometry/edge_grid.cpp
   geometry/edit_result.cpp
   geometry/edit_state.cpp
   geometry/inside.cpp

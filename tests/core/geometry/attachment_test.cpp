@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "core/geometry/attachment_reference.h"
@@ -103,34 +104,88 @@ TEST(Rattache, IndexedSearchKeepsThePlainLoopTiesOnALattice) {
     EXPECT_EQ(s.MAILLES, expected);
 }
 
-TEST(Rattache, IndexedSearchMatchesThePlainLoop) {
+// Nodes at random cells, a third of them starting a tributary at the outlet.
+void random_network(ProjectState& s, GeometryEditState& edit, std::mt19937& rng, int tries) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    for (int t = 0; t < tries; ++t) {
+        const Maille& c = s.MAILLES[1 + std::size_t(unit(rng) * s.BV[0].NB_MAILLES) % s.BV[0].NB_MAILLES];
+        if (unit(rng) < 0.3) pick_tributary_start(s, s.NOEUDS[0].x, s.NOEUDS[0].y);
+        AJ_NOEUD(s, edit, c.x + 1, c.y);
+    }
+}
+
+// Attaches s and checks it against the plain loops: the same point, distance
+// and ties for every cell, and the same leaving cells told in the same order.
+// Returns how many cells leave the outline.
+std::size_t expect_plain_loop_results(ProjectState& s) {
+    const std::vector<Maille> expected = test::reference_attachment(s);
+    const std::vector<int32_t> expected_leaving = test::reference_leaving(s, expected);
+    std::vector<int32_t> leaving;
+    EXPECT_EQ(RATTACHE(s, kGoOn, [&](int32_t k) { leaving.push_back(k); }), AttachOutcome::Done);
+    EXPECT_EQ(s.MAILLES, expected);
+    EXPECT_EQ(leaving, expected_leaving);
+    EXPECT_EQ(s.CHEM_OK, expected_leaving.empty() ? VRAI : FAUX);
+    return leaving.size();
+}
+
+TEST(Rattache, FastPathMatchesThePlainLoopsOnRandomCatchments) {
     std::mt19937 rng(77001);
     const int16_t dims[] = {60, 200, 1001};
-    std::uniform_real_distribution<double> unit(0.0, 1.0);
     int compared = 0;
-    for (int round = 0; round < 24; ++round) {
+    std::size_t leaving = 0;
+    for (int round = 0; round < 60; ++round) {
         ProjectState s = test::plane_state(dims[round % 3]);
         GeometryEditState edit;
-        if (!test::random_outline(s, edit, rng, 6 + round % 20)) continue;
+        if (!test::random_outline(s, edit, rng, 6 + round % 30, 150.0)) continue;
         if (BXY_IN(s, edit, kGoOn) != RasterOutcome::Done) continue;
-        for (int tries = 0; tries < 60; ++tries) {
-            const Maille& c = s.MAILLES[1 + std::size_t(unit(rng) * s.BV[0].NB_MAILLES) % s.BV[0].NB_MAILLES];
-            if (unit(rng) < 0.3) pick_tributary_start(s, s.NOEUDS[0].x, s.NOEUDS[0].y);
-            AJ_NOEUD(s, edit, c.x + 1, c.y);
-        }
+        random_network(s, edit, rng, 10 + round % 7 * 15);
         if (!network_can_finish(s)) continue;
         finish_network_nodes(s);
-        const std::vector<Maille> expected = test::reference_attachment(s);
-        std::vector<int32_t> leaving;
-        ASSERT_EQ(RATTACHE(s, kGoOn, [&](int32_t k) { leaving.push_back(k); }), AttachOutcome::Done);
-        ASSERT_EQ(s.MAILLES, expected) << "round " << round;
-        for (int k = 1; k <= s.BV[0].NB_MAILLES; ++k) {
-            const bool flagged = std::find(leaving.begin(), leaving.end(), k) != leaving.end();
-            ASSERT_EQ(flagged, CROIS_CHEMIN(s, k)) << "round " << round << " cell " << k;
-        }
+        SCOPED_TRACE("round " + std::to_string(round));
+        leaving += expect_plain_loop_results(s);
+        if (HasFailure()) return;
         ++compared;
     }
-    EXPECT_GT(compared, 15);
+    EXPECT_GT(compared, 40);
+    EXPECT_GT(leaving, 100u);  // concave outlines where paths cross a bay
+}
+
+TEST(Rattache, FastPathMatchesThePlainLoopsOnTheLargestPlane) {
+    std::mt19937 rng(1001);
+    int compared = 0;
+    for (int round = 0; round < 3; ++round) {
+        ProjectState s = test::plane_state(1001);
+        GeometryEditState edit;
+        if (!test::random_outline(s, edit, rng, 20 + 20 * round, 200.0)) continue;
+        if (BXY_IN(s, edit, kGoOn) != RasterOutcome::Done) continue;
+        random_network(s, edit, rng, 300);
+        if (!network_can_finish(s)) continue;
+        finish_network_nodes(s);
+        SCOPED_TRACE("round " + std::to_string(round) + ", " + std::to_string(s.BV[0].NB_MAILLES) + " cells");
+        expect_plain_loop_results(s);
+        ++compared;
+    }
+    EXPECT_GE(compared, 2);
+}
+
+TEST(Rattache, LatticePointsOnAConcaveOutlineKeepThePlainLoopTiesAndCrossings) {
+    // A comb open at the top; whole-number points in shuffled order give many
+    // ties, and paths that end on vertices and edges or run along them.
+    ProjectState s = test::plane_state(100);
+    GeometryEditState edit;
+    test::close_and_raster(s, edit,
+                           {{2, 2}, {90, 2}, {90, 80}, {70, 80}, {70, 20}, {60, 20}, {60, 80}, {40, 80},
+                            {40, 30}, {30, 30}, {30, 80}, {2, 80}});
+    std::mt19937 rng(4243);
+    std::vector<PointDense> points;
+    for (int x = 0; x <= 100; x += 10) {
+        for (int y = 0; y <= 100; y += 6) points.push_back(PointDense{float(x), float(y), 0, 0, 0});
+    }
+    std::shuffle(points.begin(), points.end(), rng);
+    s.RESEAU_DENSE = points;
+    s.RESEAU_DENSE.push_back(PointDense{});
+    s.NB_DENSE = int16_t(points.size());
+    EXPECT_GT(expect_plain_loop_results(s), 0u);
 }
 
 }  // namespace
