@@ -6,6 +6,7 @@
 #include "core/characteristics/size_texts.h"
 #include "core/runoff/unit_hydrograph.h"
 #include "core/text/number_format.h"
+#include "ui/characteristics/form_support.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/notifications.h"
 #include "ui/platform/services.h"
@@ -19,8 +20,6 @@
 namespace kalven {
 
 namespace {
-
-QString plain(float v) { return QString::fromStdString(plain_number(v)); }
 
 QString general(double v) { return QString::fromStdString(general_number(v)); }
 
@@ -62,12 +61,7 @@ void BASSIN_C::CAR_MODIF() {
 void BASSIN_C::APPL_CAR() {
     ProjectState& s = ctx.state;
     const BasinRecord& bv = s.BV[0];
-    if (bv.PENTE_B < bv.PENTE_R) {
-        // The values are applied all the same; the student is only warned.
-        const QString message = text(77, 2) + plain(bv.PENTE_R).trimmed() + text(77, 3) + text(78, 1) +
-                                plain(bv.PENTE_B).trimmed() + text(78, 2);
-        ctx.services.message(message, text(77, 1), MessageIcon::Exclamation);
-    }
+    warnIfRiverSteeper(ctx.texts, ctx.services, bv.PENTE_B, bv.PENTE_R);
     APPL->setEnabled(false);
     s.CARAC_MODIF = FAUX;
     showVelocities();

@@ -4,6 +4,7 @@
 #include "core/characteristics/velocities.h"
 #include "core/text/decimal.h"
 #include "core/text/number_format.h"
+#include "ui/characteristics/form_support.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/services.h"
 #include "ui/shell/help.h"
@@ -22,18 +23,6 @@ namespace kalven {
 namespace {
 
 constexpr int HELP_PAGE = 2;
-
-float boxValue(const QLineEdit* box) { return float(decimal_value(box->text().toStdString())); }
-
-QString plain(float v) { return QString::fromStdString(plain_number(v)); }
-
-QLabel* heading(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "core/text/number_format.h"
 #include "ui/characteristics/characteristics_window.h"
 #include "ui/geometry/subbasin_display.h"
+#include "ui/characteristics/form_support.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/notifications.h"
 #include "ui/platform/services.h"
@@ -24,8 +25,6 @@
 namespace kalven {
 
 namespace {
-
-QString plain(float v) { return QString::fromStdString(plain_number(v)); }
 
 // The four labels that Apply brings up to date; the outlet coordinates never change.
 constexpr std::size_t kDerivedLabels[] = {0, 2, 3, 4};
@@ -58,12 +57,7 @@ void S_BAS_C::discardPendingEdits() {
 void S_BAS_C::APPL_Click() {
     if (NUM_SBC < 1) return;
     ProjectState& s = ctx.state;
-    if (SB_LOCAL.PENTE_B < SB_LOCAL.PENTE_R) {
-        // The values are applied all the same; the student is only warned.
-        const QString message = text(77, 2) + plain(SB_LOCAL.PENTE_R).trimmed() + text(77, 3) + text(78, 1) +
-                                plain(SB_LOCAL.PENTE_B).trimmed() + text(78, 2);
-        ctx.services.message(message, text(77, 1), MessageIcon::Exclamation);
-    }
+    warnIfRiverSteeper(ctx.texts, ctx.services, SB_LOCAL.PENTE_B, SB_LOCAL.PENTE_R);
     APPL->setEnabled(false);
     s.CARAC_MODIF = FAUX;
     if (refreshing_) {

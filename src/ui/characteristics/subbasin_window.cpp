@@ -2,6 +2,7 @@
 
 #include "core/text/decimal.h"
 #include "core/text/number_format.h"
+#include "ui/characteristics/form_support.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
@@ -22,18 +23,6 @@ namespace kalven {
 namespace {
 
 constexpr int kLetterGrey = 0xC0C0C0;  // 0x00BBGGRR
-
-float boxValue(const QLineEdit* box) { return float(decimal_value(box->text().toStdString())); }
-
-QString plain(float v) { return QString::fromStdString(plain_number(v)); }
-
-QLabel* heading(QWidget* parent) {
-    auto* label = new QLabel(parent);
-    QFont bold = label->font();
-    bold.setBold(true);
-    label->setFont(bold);
-    return label;
-}
 
 // The letter of sub-basin n: A for 1 .. D for 4.
 QString letterOf(int n) { return QString(QChar(64 + n)); }
