@@ -11,6 +11,8 @@ struct BadInput {
     const char* message;            // part of the one line
 };
 
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
 const BadInput kCases[] = {
     {"truncated json", {"catchment", "@desc.json", "-o", "@o.BSN"}, R"({"outline": [[10, 10],)", "malformed JSON at byte"},
     {"not json", {"catchment", "@desc.json", "-o", "@o.BSN"}, "outline = square", "malformed JSON"},

@@ -46,6 +46,8 @@ struct RangeCase {
     const char* message;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.message; }
+
 class RainRanges : public CliTest, public ::testing::WithParamInterface<RangeCase> {};
 
 TEST_P(RainRanges, OutOfRangeValuesAreRefused) {

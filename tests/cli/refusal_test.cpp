@@ -12,6 +12,8 @@ struct RefusalCase {
     const char* message;  // after "kalven-cli: <desc path>: "
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
 constexpr const char* kSquare = R"("outline": [[10, 10], [30, 10], [30, 30], [10, 30]])";
 
 const RefusalCase kCases[] = {

@@ -29,7 +29,7 @@ struct WindowApp {
         main->setWindowState(Qt::WindowNoState);
         main->resize(1100, 800);
         main->show();
-        QTest::qWaitForWindowExposed(main.get());
+        if (!QTest::qWaitForWindowExposed(main.get())) qWarning("main window not exposed");
     }
 
     ~WindowApp() {
