@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <vector>
 
 #include "core/geometry/edge_grid.h"
 #include "core/geometry/nearest_point.h"
@@ -22,16 +23,30 @@ void attach_run(ProjectState& s, NearestPointSweep& sweep, int first, int last) 
     }
 }
 
-// Same answers as CROIS_CHEMIN, testing only the outline edges near each path.
-bool leaves_outline(const ProjectState& s, const OutlineEdgeGrid& outline, int k) {
-    const Maille& cell = s.MAILLES[std::size_t(k)];
-    const PointDense& p = s.RESEAU_DENSE[std::size_t(cell.pt_reseau)];
-    return outline.crosses(Segment{float(cell.x), float(cell.y), p.x, p.y});
-}
+// CROIS_CHEMIN against the outline's edge grid, with the grid places of the
+// network points found once.
+struct PathCheck {
+    explicit PathCheck(const ProjectState& s) : outline(s) {
+        for (int p = 0; p < s.NB_DENSE; ++p) {
+            places.push_back(outline.place(s.RESEAU_DENSE[std::size_t(p)].x, s.RESEAU_DENSE[std::size_t(p)].y));
+        }
+    }
 
-void check_run(ProjectState& s, const OutlineEdgeGrid& outline, int first, int last, const LeavingCell& leaving) {
+    bool leaves_outline(const ProjectState& s, int k) const {
+        const Maille& cell = s.MAILLES[std::size_t(k)];
+        const std::size_t p = std::size_t(cell.pt_reseau);
+        const Segment path{float(cell.x), float(cell.y), s.RESEAU_DENSE[p].x, s.RESEAU_DENSE[p].y};
+        const OutlineEdgeGrid::Place from = outline.place(path.x1, path.y1);
+        return outline.crosses(path, from, p < places.size() ? places[p] : outline.place(path.x2, path.y2));
+    }
+
+    OutlineEdgeGrid outline;
+    std::vector<OutlineEdgeGrid::Place> places;  // of the network points
+};
+
+void check_run(ProjectState& s, const PathCheck& paths, int first, int last, const LeavingCell& leaving) {
     for (int k = first; k <= last; ++k) {
-        if (!leaves_outline(s, outline, k)) continue;
+        if (!paths.leaves_outline(s, k)) continue;
         s.CHEM_OK = FAUX;
         leaving(k);
     }
@@ -44,12 +59,12 @@ AttachOutcome RATTACHE(ProjectState& s, const Yield& yield, const LeavingCell& l
     const int run = std::max<int>(1, s.DIM_SURF);
     const NearestPointIndex index(s.RESEAU_DENSE, s.NB_DENSE);
     NearestPointSweep sweep(index);
-    const OutlineEdgeGrid outline(s);
+    const PathCheck paths(s);
     for (int first = 1; first <= total; first += run) {
         const int last = std::min(total, first + run - 1);
         if (!yield(first)) return AttachOutcome::Abandoned;
         attach_run(s, sweep, first, last);
-        check_run(s, outline, first, last, leaving);
+        check_run(s, paths, first, last, leaving);
     }
     return AttachOutcome::Done;
 }

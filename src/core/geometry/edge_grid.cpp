@@ -11,7 +11,7 @@ namespace {
 // Paths from a cell to its network point are a few grid units long, so cells
 // of this size keep a path within a few of them.
 constexpr double kMinCell = 4.0;   // grid units
-constexpr int kMaxCellsPerSide = 64;
+constexpr int kMaxCellsPerSide = 32;
 // A long slanting edge is listed in every cell of its box; coarser cells keep
 // the lists of a many-sided outline within this many entries.
 constexpr long kMaxEntries = 1L << 20;
@@ -44,6 +44,7 @@ OutlineEdgeGrid::OutlineEdgeGrid(const ProjectState& s) {
     }
     choose_cells(double(max_x_) - min_x_, double(max_y_) - min_y_);
     fill_cells();
+    fill_counts();
 }
 
 void OutlineEdgeGrid::choose_cells(double width, double height) {
@@ -79,6 +80,28 @@ void OutlineEdgeGrid::fill_cells() {
     }
 }
 
+void OutlineEdgeGrid::fill_counts() {
+    const std::size_t stride = std::size_t(columns_) + 1;
+    counts_below_left_.assign(stride * (std::size_t(rows_) + 1), 0);
+    for (int cy = 0; cy < rows_; ++cy) {
+        for (int cx = 0; cx < columns_; ++cx) {
+            const std::size_t c = cell_number(cx, cy);
+            const std::size_t at = (std::size_t(cy) + 1) * stride + std::size_t(cx) + 1;
+            counts_below_left_[at] = first_[c + 1] - first_[c] + counts_below_left_[at - 1] +
+                                     counts_below_left_[at - stride] - counts_below_left_[at - stride - 1];
+        }
+    }
+}
+
+// Most paths lie far from the outline, where no cell lists an edge.
+bool OutlineEdgeGrid::any_edge_in(const CellRange& r) const {
+    const std::size_t stride = std::size_t(columns_) + 1;
+    const std::size_t low = std::size_t(r.y0) * stride, high = (std::size_t(r.y1) + 1) * stride;
+    const std::size_t left = std::size_t(r.x0), right = std::size_t(r.x1) + 1;
+    return counts_below_left_[high + right] - counts_below_left_[high + left] - counts_below_left_[low + right] +
+               counts_below_left_[low + left] != 0;
+}
+
 std::size_t OutlineEdgeGrid::cell_number(int cx, int cy) const {
     return std::size_t(cy) * std::size_t(columns_) + std::size_t(cx);
 }
@@ -104,11 +127,24 @@ bool OutlineEdgeGrid::meets(const Edge& e, const Segment& b, float min_x, float 
     return CROISE(e.segment, b);
 }
 
+OutlineEdgeGrid::Place OutlineEdgeGrid::place(float x, float y) const { return Place{column(x), row(y)}; }
+
 bool OutlineEdgeGrid::crosses(const Segment& b) const {
+    return crosses(b, place(b.x1, b.y1), place(b.x2, b.y2));
+}
+
+// Cell numbers are non-decreasing in the coordinates, so the cells of b's box
+// run from the lower to the higher of its ends' cells.
+bool OutlineEdgeGrid::crosses(const Segment& b, Place from, Place to) const {
+    if (edges_.empty()) return false;
+    return crosses_in(b, CellRange{std::min(from.column, to.column), std::max(from.column, to.column),
+                                   std::min(from.row, to.row), std::max(from.row, to.row)});
+}
+
+bool OutlineEdgeGrid::crosses_in(const Segment& b, const CellRange& r) const {
+    if (!any_edge_in(r)) return false;
     const float min_x = std::min(b.x1, b.x2), max_x = std::max(b.x1, b.x2);
     const float min_y = std::min(b.y1, b.y2), max_y = std::max(b.y1, b.y2);
-    if (edges_.empty() || max_x < min_x_ || min_x > max_x_ || max_y < min_y_ || min_y > max_y_) return false;
-    const CellRange r = cells_of(min_x, max_x, min_y, max_y);
     for (int cy = r.y0; cy <= r.y1; ++cy) {
         for (int cx = r.x0; cx <= r.x1; ++cx) {
             const std::size_t c = cell_number(cx, cy);

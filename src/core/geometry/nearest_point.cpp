@@ -18,8 +18,9 @@ constexpr double kSweepSlack = 6.0;  // grid units
 double margin(float best) { return 1e-3 + 1e-5 * double(best); }
 
 // A squared distance above square * (1 + 2^-21) has a rounded square root
-// above the one of square, so such a point can neither be nearer nor tie.
-constexpr double kSameRoot = 1.0 + 1.0 / (1 << 21);
+// above the one of square, so such a point can neither be nearer nor tie;
+// square * (1 + 2^-20) rounded to single precision stays above that.
+constexpr float kSameRoot = 1.0f + 1.0f / (1 << 20);
 
 }  // namespace
 
@@ -34,7 +35,7 @@ float NearestPointIndex::Search::square_to(const Entry& e) const {
 // with a lower index. The square root is taken only when it may matter.
 void NearestPointIndex::Search::consider(const Entry& e) {
     const float square = square_to(e);
-    if (double(square) > double(best_square) * kSameRoot) return;
+    if (square > best_square * kSameRoot) return;
     const float d = std::sqrt(square);
     if (d < best.dist || (d == best.dist && e.index < best.index)) {
         best = NearestPoint{e.index, d};
@@ -212,7 +213,9 @@ NearestPoint NearestPointSweep::nearest(float x, float y) {
 // than that by more than the rounding of its distance.
 bool NearestPointSweep::answer_nearby(float x, float y, NearestPoint& answer) const {
     const double sx = double(x) - origin_x_, sy = double(y) - origin_y_;
-    const double clear = radius_ - std::sqrt(sx * sx + sy * sy) - margin(float(radius_));
+    // Cells come up a column, where the way is a plain difference.
+    const double way = sx == 0.0 ? std::abs(sy) : std::sqrt(sx * sx + sy * sy);
+    const double clear = radius_ - way - margin(float(radius_));
     if (!(clear > 0.0)) return false;
     NearestPointIndex::Search q{x, y, NearestPoint{}, 1e8f};
     for (const NearestPointIndex::Entry& e : near_) q.consider(e);
