@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds Kalven (Release) and grabs its start-up windows on a virtual screen, in French and English.
 # The pictures land in docs/screenshots/: splash-<lang>.png and main-<lang>.png, then the
-# catchment windows (scripts/screenshot-geometry.sh).
+# working windows (scripts/screenshot-windows.sh).
 set -e
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
@@ -19,5 +19,5 @@ for lang in fr en; do
   cp "$grabs/splash.png" "$out/splash-$lang.png"
   cp "$grabs/main.png" "$out/main-$lang.png"
 done
-scripts/screenshot-geometry.sh
+scripts/screenshot-windows.sh
 echo "Screenshots in $out"
