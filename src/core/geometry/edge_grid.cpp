@@ -1,7 +1,6 @@
 #include "core/geometry/edge_grid.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
 namespace kalven {
@@ -75,7 +74,9 @@ void OutlineEdgeGrid::fill_cells() {
     for (std::size_t n = 0; n < edges_.size(); ++n) {
         const Edge& e = edges_[n];
         for (int cy = e.cells.y0; cy <= e.cells.y1; ++cy) {
-            for (int cx = e.cells.x0; cx <= e.cells.x1; ++cx) entries_[std::size_t(next[cell_number(cx, cy)]++)] = int32_t(n);
+            for (int cx = e.cells.x0; cx <= e.cells.x1; ++cx) {
+                entries_[std::size_t(next[cell_number(cx, cy)]++)] = int32_t(n);
+            }
         }
     }
 }

@@ -49,7 +49,7 @@ NearestPointIndex::NearestPointIndex(const std::vector<PointDense>& points, int 
         points_.push_back(Entry{p.x, p.y, int16_t(i)});
     }
     if (points_.empty()) return;
-    // About four buckets per point over the square that holds the points.
+    // About one bucket per point over the square that holds the points.
     double max_x = points_[0].x, max_y = points_[0].y;
     origin_x_ = max_x;
     origin_y_ = max_y;
@@ -159,7 +159,9 @@ NearestPointIndex::Search NearestPointIndex::seeded(float x, float y, int16_t hi
     return q;
 }
 
-bool NearestPointIndex::few_buckets(const BucketRange& r) { return (r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) <= kFewBuckets; }
+bool NearestPointIndex::few_buckets(const BucketRange& r) {
+    return (r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) <= kFewBuckets;
+}
 
 // Every point within radius of the query goes into near and is considered.
 void NearestPointIndex::gather(Search& q, double radius, std::vector<Entry>& near) const {

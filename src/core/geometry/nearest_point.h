@@ -77,8 +77,8 @@ private:
 };
 
 // Nearest points of queries that move by small steps, each the same answer as
-// NearestPointIndex::nearest: the points around the last query but one are
-// kept and serve the next queries as long as no other point can be nearer.
+// NearestPointIndex::nearest: the points around one query are kept and serve
+// the next queries as long as no point left out can be as near.
 class NearestPointSweep {
 public:
     explicit NearestPointSweep(const NearestPointIndex& index) : index_(index) {}

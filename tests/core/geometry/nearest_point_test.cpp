@@ -83,8 +83,8 @@ std::vector<PointDense> branch_points(std::mt19937& rng, int branches, double sp
         const int steps = 1 + int(std::hypot(x1 - x0, y1 - y0) / spacing);
         for (int i = 0; i <= steps; ++i) {
             const double x = x0 + (x1 - x0) * i / steps, y = y0 + (y1 - y0) * i / steps;
-            points.push_back(PointDense{whole ? float(std::round(x)) : float(x), whole ? float(std::round(y)) : float(y),
-                                        0, 0, 0});
+            const float px = whole ? float(std::round(x)) : float(x), py = whole ? float(std::round(y)) : float(y);
+            points.push_back(PointDense{px, py, 0, 0, 0});
         }
     }
     std::shuffle(points.begin(), points.end(), rng);
