@@ -24,24 +24,34 @@ void attach_run(ProjectState& s, NearestPointSweep& sweep, int first, int last) 
 }
 
 // CROIS_CHEMIN against the outline's edge grid, with the grid places of the
-// network points found once.
-struct PathCheck {
-    explicit PathCheck(const ProjectState& s) : outline(s) {
+// network points and of the whole-number coordinates of the plane found once.
+class PathCheck {
+public:
+    explicit PathCheck(const ProjectState& s) : outline_(s) {
         for (int p = 0; p < s.NB_DENSE; ++p) {
-            places.push_back(outline.place(s.RESEAU_DENSE[std::size_t(p)].x, s.RESEAU_DENSE[std::size_t(p)].y));
+            points_.push_back(outline_.place(s.RESEAU_DENSE[std::size_t(p)].x, s.RESEAU_DENSE[std::size_t(p)].y));
         }
+        for (int v = 0; v <= s.DIM_SURF; ++v) plane_.push_back(outline_.place(float(v), float(v)));
     }
 
     bool leaves_outline(const ProjectState& s, int k) const {
         const Maille& cell = s.MAILLES[std::size_t(k)];
         const std::size_t p = std::size_t(cell.pt_reseau);
         const Segment path{float(cell.x), float(cell.y), s.RESEAU_DENSE[p].x, s.RESEAU_DENSE[p].y};
-        const OutlineEdgeGrid::Place from = outline.place(path.x1, path.y1);
-        return outline.crosses(path, from, p < places.size() ? places[p] : outline.place(path.x2, path.y2));
+        const OutlineEdgeGrid::Place to = p < points_.size() ? points_[p] : outline_.place(path.x2, path.y2);
+        return outline_.crosses(path, place_of(cell), to);
     }
 
-    OutlineEdgeGrid outline;
-    std::vector<OutlineEdgeGrid::Place> places;  // of the network points
+private:
+    OutlineEdgeGrid::Place place_of(const Maille& cell) const {
+        const std::size_t x = std::size_t(uint16_t(cell.x)), y = std::size_t(uint16_t(cell.y));
+        if (x >= plane_.size() || y >= plane_.size()) return outline_.place(float(cell.x), float(cell.y));
+        return OutlineEdgeGrid::Place{plane_[x].column, plane_[y].row};
+    }
+
+    OutlineEdgeGrid outline_;
+    std::vector<OutlineEdgeGrid::Place> points_;  // of the network points
+    std::vector<OutlineEdgeGrid::Place> plane_;   // of (v, v) for v = 0..DIM_SURF
 };
 
 void check_run(ProjectState& s, const PathCheck& paths, int first, int last, const LeavingCell& leaving) {

@@ -167,16 +167,15 @@ bool NearestPointIndex::few_buckets(const BucketRange& r) {
 void NearestPointIndex::gather(Search& q, double radius, std::vector<Entry>& near) const {
     if (points_.empty()) return;
     const BucketRange r = within(q.x, q.y, radius);
-    // Rounding of the doubles is far below this widening, so no point within
-    // radius is left out.
-    const double limit = radius * radius * (1.0 + 1e-9) + 1e-9;
+    // The single-precision square is within a few roundings of the true one,
+    // far inside this widening, so no point within radius is left out.
+    const float limit = float(radius * radius * (1.0 + 1e-5) + 1e-3);
     for (int64_t by = r.y0; by <= r.y1; ++by) {
         const std::size_t row_start = std::size_t(by * side_);
         const std::size_t end = first_[row_start + std::size_t(r.x1) + 1];
         for (std::size_t n = first_[row_start + std::size_t(r.x0)]; n < end; ++n) {
             const Entry& e = bucketed_[n];
-            const double dx = double(e.x) - q.x, dy = double(e.y) - q.y;
-            if (dx * dx + dy * dy > limit) continue;
+            if (q.square_to(e) > limit) continue;
             near.push_back(e);
             q.consider(e);
         }
