@@ -151,12 +151,13 @@ TEST(Rattache, FastPathMatchesThePlainLoopsOnRandomCatchments) {
 }
 
 TEST(Rattache, FastPathMatchesThePlainLoopsOnTheLargestPlane) {
+    // Outlines of 16 000 to 23 000 cells.
     std::mt19937 rng(1001);
     int compared = 0;
     for (int round = 0; round < 3; ++round) {
         ProjectState s = test::plane_state(1001);
         GeometryEditState edit;
-        if (!test::random_outline(s, edit, rng, 20 + 20 * round, 200.0)) continue;
+        if (!test::random_outline(s, edit, rng, 20 + 20 * round, 280.0)) continue;
         if (BXY_IN(s, edit, kGoOn) != RasterOutcome::Done) continue;
         random_network(s, edit, rng, 300);
         if (!network_can_finish(s)) continue;
