@@ -12,6 +12,8 @@ namespace {
 constexpr int64_t kFewBuckets = 16;
 
 constexpr double kSweepSlack = 6.0;  // grid units
+// Queries this near the previous one are taken to go on the same way.
+constexpr double kNeighbourStep = 4.0;  // grid units
 
 // The rounding of a single-precision distance stays far below this, so a point
 // beyond best + margin can neither be nearer nor tie.
@@ -93,11 +95,9 @@ NearestPointIndex::BucketRange NearestPointIndex::reach(const Search& q) const {
 }
 
 // The buckets that may hold a point within r grid units of (x, y).
-NearestPointIndex::BucketRange NearestPointIndex::within(float x, float y, double r) const {
-    return BucketRange{std::clamp<int64_t>(column(double(x) - r), 0, side_ - 1),
-                       std::clamp<int64_t>(column(double(x) + r), 0, side_ - 1),
-                       std::clamp<int64_t>(row(double(y) - r), 0, side_ - 1),
-                       std::clamp<int64_t>(row(double(y) + r), 0, side_ - 1)};
+NearestPointIndex::BucketRange NearestPointIndex::within(double x, double y, double r) const {
+    return BucketRange{std::clamp<int64_t>(column(x - r), 0, side_ - 1), std::clamp<int64_t>(column(x + r), 0, side_ - 1),
+                       std::clamp<int64_t>(row(y - r), 0, side_ - 1), std::clamp<int64_t>(row(y + r), 0, side_ - 1)};
 }
 
 void NearestPointIndex::scan_buckets(int64_t bx0, int64_t bx1, int64_t by, Search& q) const {
@@ -133,19 +133,14 @@ void NearestPointIndex::scan_rings(BucketRange within, Search& q) const {
     }
 }
 
-NearestPoint NearestPointIndex::nearest_and_around(float x, float y, int16_t hint, double slack,
-                                                   std::vector<Entry>& near, double& radius) const {
-    Search q = seeded(x, y, hint);
-    radius = double(q.best.dist) + margin(q.best.dist) + slack;
-    if (points_.empty()) return q.best;
-    if (few_buckets(within(x, y, radius))) {
-        gather(q, radius, near);
-        return q.best;
-    }
-    scan_rings(reach(q), q);
-    radius = double(q.best.dist) + margin(q.best.dist) + slack;
-    gather(q, radius, near);
-    return q.best;
+float NearestPointIndex::distance(int16_t i, float x, float y) const {
+    Search q{x, y, NearestPoint{}, 1e8f};
+    if (!points_.empty()) q.consider(points_[std::size_t(std::clamp<int>(i, 0, int(points_.size()) - 1))]);
+    return q.best.dist;
+}
+
+bool NearestPointIndex::few_buckets_within(double x, double y, double radius) const {
+    return few_buckets(within(x, y, radius));
 }
 
 // The hint's point, or if it is not nearer than the starting best, every point.
@@ -163,10 +158,10 @@ bool NearestPointIndex::few_buckets(const BucketRange& r) {
     return (r.x1 - r.x0 + 1) * (r.y1 - r.y0 + 1) <= kFewBuckets;
 }
 
-// Every point within radius of the query goes into near and is considered.
-void NearestPointIndex::gather(Search& q, double radius, std::vector<Entry>& near) const {
+void NearestPointIndex::gather(double x, double y, double radius, std::vector<Entry>& near) const {
     if (points_.empty()) return;
-    const BucketRange r = within(q.x, q.y, radius);
+    const BucketRange r = within(x, y, radius);
+    const Search q{float(x), float(y), NearestPoint{}, 0.0f};
     // The single-precision square is within a few roundings of the true one,
     // far inside this widening, so no point within radius is left out.
     const float limit = float(radius * radius * (1.0 + 1e-5) + 1e-3);
@@ -174,10 +169,7 @@ void NearestPointIndex::gather(Search& q, double radius, std::vector<Entry>& nea
         const std::size_t row_start = std::size_t(by * side_);
         const std::size_t end = first_[row_start + std::size_t(r.x1) + 1];
         for (std::size_t n = first_[row_start + std::size_t(r.x0)]; n < end; ++n) {
-            const Entry& e = bucketed_[n];
-            if (q.square_to(e) > limit) continue;
-            near.push_back(e);
-            q.consider(e);
+            if (q.square_to(bucketed_[n]) <= limit) near.push_back(bucketed_[n]);
         }
     }
 }
@@ -197,16 +189,35 @@ NearestPoint NearestPointIndex::nearest(float x, float y, int16_t hint) const {
 NearestPoint NearestPointSweep::nearest(float x, float y) {
     NearestPoint answer;
     if (!answer_nearby(x, y, answer)) {
-        near_.clear();
-        // Points a little beyond the nearest one serve the next queries; three
-        // steps of a column at least, where the points are dense.
-        const double slack = std::max(0.5 * index_.bucket_size(), kSweepSlack);
-        answer = index_.nearest_and_around(x, y, last_, slack, near_, radius_);
-        origin_x_ = x;
-        origin_y_ = y;
+        gather_around(x, y);
+        if (!answer_nearby(x, y, answer)) answer = index_.nearest(x, y, last_);
     }
     last_ = answer.index;
+    previous_x_ = x;
+    previous_y_ = y;
     return answer;
+}
+
+// Keeps every point within the slack beyond the nearest distance of (x, y),
+// measured from a centre half the slack ahead along the way the queries go,
+// so that the points serve the next queries as well.
+void NearestPointSweep::gather_around(float x, float y) {
+    const double slack = std::max(0.5 * index_.bucket_size(), kSweepSlack);
+    const double sx = double(x) - previous_x_, sy = double(y) - previous_y_;
+    const double step = std::sqrt(sx * sx + sy * sy);
+    const double ahead = step > 0.0 && step <= kNeighbourStep ? 0.5 * slack / step : 0.0;
+    origin_x_ = double(x) + sx * ahead;
+    origin_y_ = double(y) + sy * ahead;
+    // Whatever is as near to (x, y) as the last answer's point lies within
+    // this much of the centre, less the slack.
+    float nearest = index_.distance(last_, x, y);
+    radius_ = double(nearest) + margin(nearest) + 0.5 * slack + step * ahead;
+    if (!index_.few_buckets_within(origin_x_, origin_y_, radius_)) {
+        nearest = index_.nearest(x, y, last_).dist;
+        radius_ = double(nearest) + margin(nearest) + 0.5 * slack + step * ahead;
+    }
+    near_.clear();
+    index_.gather(origin_x_, origin_y_, radius_, near_);
 }
 
 // Every point not kept is farther than radius_ - s from (x, y), s being the

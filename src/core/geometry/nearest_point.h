@@ -32,11 +32,15 @@ public:
         int16_t index;
     };
 
-    // The answer of nearest(), and in near every point within radius of
-    // (x, y), a radius at least slack grid units beyond the answer's distance
-    // (near may hold a few points just beyond radius).
-    NearestPoint nearest_and_around(float x, float y, int16_t hint, double slack, std::vector<Entry>& near,
-                                    double& radius) const;
+    // The distance from (x, y) to point i (clamped to the points), as nearest() forms it.
+    float distance(int16_t i, float x, float y) const;
+
+    // True when the points within radius of (x, y) lie in a handful of buckets.
+    bool few_buckets_within(double x, double y, double radius) const;
+
+    // Appends to near every point within radius grid units of (x, y), and
+    // perhaps a few points just beyond.
+    void gather(double x, double y, double radius, std::vector<Entry>& near) const;
 
     // The side of a bucket, grid units: about the spacing of the points.
     double bucket_size() const;
@@ -61,8 +65,7 @@ private:
     static bool few_buckets(const BucketRange& r);
     Search seeded(float x, float y, int16_t hint) const;
     BucketRange reach(const Search& q) const;
-    BucketRange within(float x, float y, double r) const;
-    void gather(Search& q, double radius, std::vector<Entry>& near) const;
+    BucketRange within(double x, double y, double r) const;
     void scan_buckets(int64_t bx0, int64_t bx1, int64_t by, Search& q) const;
     void scan_ring(int64_t cx, int64_t cy, int64_t r, const BucketRange& within, Search& q) const;
     void scan_rings(BucketRange within, Search& q) const;
@@ -87,12 +90,14 @@ public:
 
 private:
     bool answer_nearby(float x, float y, NearestPoint& answer) const;
+    void gather_around(float x, float y);
 
     const NearestPointIndex& index_;
     std::vector<NearestPointIndex::Entry> near_;  // every point within radius_ of the origin
     double origin_x_ = 0.0, origin_y_ = 0.0;     // grid units
     double radius_ = -1.0;                        // grid units; none kept yet
     int16_t last_ = 0;                            // the last answer
+    double previous_x_ = 0.0, previous_y_ = 0.0;  // the last query, grid units
 };
 
 }  // namespace kalven

@@ -91,13 +91,31 @@ std::vector<PointDense> branch_points(std::mt19937& rng, int branches, double sp
     return points;
 }
 
+// A main stem up the middle with side branches at regular heights, as the
+// resampled network of a large catchment.
+std::vector<PointDense> comb_points(std::mt19937& rng) {
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const double gap = 15.0 + 60.0 * unit(rng), spacing = 4.0 + 16.0 * unit(rng);
+    const double half = 20.0 + 75.0 * unit(rng);
+    std::vector<PointDense> points;
+    for (double y = 5.0; y < 195.0; y += spacing) points.push_back(PointDense{100.0f, float(y), 0, 0, 0});
+    for (double y = 5.0 + gap * unit(rng); y < 195.0; y += gap) {
+        for (double x = spacing; x < half; x += spacing) {
+            points.push_back(PointDense{float(100.0 + x), float(y), 0, 0, 0});
+            points.push_back(PointDense{float(100.0 - x), float(y), 0, 0, 0});
+        }
+    }
+    return points;
+}
+
 TEST(NearestPointSweep, ColumnByColumnGivesThePlainLoopAnswer) {
     // Queries as the cells come, columns upwards, over branches of sparse or
-    // dense points, whole-number ones (ties) or not.
+    // dense points, whole-number ones (ties) or not, and over combs.
     std::mt19937 rng(31337);
-    for (int round = 0; round < 24; ++round) {
+    for (int round = 0; round < 36; ++round) {
         const std::vector<PointDense> points =
-            branch_points(rng, 1 + round % 6, round % 4 == 0 ? 0.4 : 3.0 + round, round % 3 == 0);
+            round % 3 == 2 ? comb_points(rng)
+                           : branch_points(rng, 1 + round % 6, round % 4 == 0 ? 0.4 : 3.0 + round, round % 3 == 0);
         const NearestPointIndex index(points, int(points.size()));
         NearestPointSweep sweep(index);
         for (int x = 1; x < 200; x += 2) {
