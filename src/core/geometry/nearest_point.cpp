@@ -81,10 +81,10 @@ void NearestPointIndex::fill_buckets() {
     for (std::size_t i = 0; i < points_.size(); ++i) bucketed_[next[bucket[i]]++] = points_[i];
 }
 
-// Bucket numbers, non-decreasing in their argument: a point whose coordinate
-// lies between two values lies in a bucket between theirs once clamped.
 double NearestPointIndex::bucket_size() const { return 1.0 / per_unit_; }
 
+// Bucket numbers, non-decreasing in their argument: a point whose coordinate
+// lies between two values lies in a bucket between theirs once clamped.
 int64_t NearestPointIndex::column(double x) const { return int64_t((x - origin_x_) * per_unit_); }
 
 int64_t NearestPointIndex::row(double y) const { return int64_t((y - origin_y_) * per_unit_); }
@@ -96,8 +96,10 @@ NearestPointIndex::BucketRange NearestPointIndex::reach(const Search& q) const {
 
 // The buckets that may hold a point within r grid units of (x, y).
 NearestPointIndex::BucketRange NearestPointIndex::within(double x, double y, double r) const {
-    return BucketRange{std::clamp<int64_t>(column(x - r), 0, side_ - 1), std::clamp<int64_t>(column(x + r), 0, side_ - 1),
-                       std::clamp<int64_t>(row(y - r), 0, side_ - 1), std::clamp<int64_t>(row(y + r), 0, side_ - 1)};
+    return BucketRange{std::clamp<int64_t>(column(x - r), 0, side_ - 1),
+                       std::clamp<int64_t>(column(x + r), 0, side_ - 1),
+                       std::clamp<int64_t>(row(y - r), 0, side_ - 1),
+                       std::clamp<int64_t>(row(y + r), 0, side_ - 1)};
 }
 
 void NearestPointIndex::scan_buckets(int64_t bx0, int64_t bx1, int64_t by, Search& q) const {
