@@ -8,6 +8,7 @@
 #include "ui/platform/services.h"
 
 #include <QComboBox>
+#include <QMdiSubWindow>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 
@@ -91,6 +93,14 @@ void S_BAS_C::layoutControls() {
     grid->setColumnStretch(2, 1);
 }
 
+// A fixed single border without a maximise button, sized to hold the longest list entry.
+void S_BAS_C::framed(QMdiSubWindow& frame) {
+    frame.setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    frame.adjustSize();
+    frame.setFixedSize(frame.sizeHint());
+}
+
 void S_BAS_C::setCaptions() {
     setWindowTitle(text(79, 1));
     B_COLOR->setText(text(80, 1));
@@ -103,6 +113,12 @@ void S_BAS_C::fillLists() {
     for (int i = 0; i < NB_TYPES; ++i) {
         LBC->addItem(text(33 + i, 1));
         LRC->addItem(text(52 + i, 1));
+    }
+    // The lists share their row with the large letter, so they claim room for their longest entry.
+    for (QComboBox* list : {LBC, LRC}) {
+        int longest = 0;
+        for (int i = 0; i < list->count(); ++i) longest = std::max(longest, int(list->itemText(i).size()));
+        list->setMinimumContentsLength(longest);
     }
 }
 

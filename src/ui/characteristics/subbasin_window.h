@@ -45,6 +45,7 @@ public:
     QPushButton* applyButton() const { return APPL; }
 
 protected:
+    void framed(QMdiSubWindow& frame) override;
     void unloadHandler() override;
 
 private:
