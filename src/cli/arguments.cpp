@@ -9,20 +9,20 @@ namespace kalven::cli {
 
 namespace {
 
-struct OptionSpec {
+struct OptionForm {
     const char* name;
     bool takes_value;
 };
 
-struct CommandSpec {
+struct CommandForm {
     Command command;
     const char* name;
     std::size_t operands;
-    std::vector<OptionSpec> options;
+    std::vector<OptionForm> options;
 };
 
-const std::vector<CommandSpec>& command_specs() {
-    static const std::vector<CommandSpec> specs = {
+const std::vector<CommandForm>& command_forms() {
+    static const std::vector<CommandForm> forms = {
         {Command::Catchment, "catchment", 1, {{"-o", true}, {"--skip-refused", false}, {"--ini", true}}},
         {Command::Rain, "rain", 1, {{"-o", true}, {"--ini", true}}},
         {Command::Dump, "dump", 1, {{"-o", true}, {"--ini", true}}},
@@ -31,23 +31,23 @@ const std::vector<CommandSpec>& command_specs() {
          0,
          {{"--catchment", true}, {"--rain", true}, {"--format", true}, {"-o", true}, {"--ini", true}}},
     };
-    return specs;
+    return forms;
 }
 
-const OptionSpec* find_option(const CommandSpec& spec, const std::string& name) {
-    const auto it = std::find_if(spec.options.begin(), spec.options.end(),
-                                 [&](const OptionSpec& o) { return name == o.name; });
-    return it == spec.options.end() ? nullptr : &*it;
+const OptionForm* find_option(const CommandForm& form, const std::string& name) {
+    const auto it = std::find_if(form.options.begin(), form.options.end(),
+                                 [&](const OptionForm& o) { return name == o.name; });
+    return it == form.options.end() ? nullptr : &*it;
 }
 
-void take_option(const CommandSpec& spec, const std::vector<std::string>& args, std::size_t& i, Arguments& out) {
+void take_option(const CommandForm& form, const std::vector<std::string>& args, std::size_t& i, Arguments& out) {
     const std::string& arg = args[i];
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const OptionSpec* option = find_option(spec, name);
-    if (option == nullptr) throw Failure(std::string(spec.name) + ": unknown option " + name + " (see --help)");
+    const OptionForm* option = find_option(form, name);
+    if (option == nullptr) throw Failure(std::string(form.name) + ": unknown option " + name + " (see --help)");
     if (!option->takes_value) {
-        if (equals != std::string::npos) throw Failure(std::string(spec.name) + ": " + name + " takes no value");
+        if (equals != std::string::npos) throw Failure(std::string(form.name) + ": " + name + " takes no value");
         out.values[name] = "";
         return;
     }
@@ -55,7 +55,7 @@ void take_option(const CommandSpec& spec, const std::vector<std::string>& args, 
         out.values[name] = arg.substr(equals + 1);
         return;
     }
-    if (i + 1 >= args.size()) throw Failure(std::string(spec.name) + ": " + name + " needs a value");
+    if (i + 1 >= args.size()) throw Failure(std::string(form.name) + ": " + name + " needs a value");
     out.values[name] = args[++i];
 }
 
@@ -73,22 +73,22 @@ Arguments parse_arguments(const std::vector<std::string>& args) {
         out.help = true;
         return out;
     }
-    const auto& specs = command_specs();
-    const auto spec = std::find_if(specs.begin(), specs.end(), [&](const CommandSpec& s) { return args[0] == s.name; });
-    if (spec == specs.end()) throw Failure("unknown command \"" + args[0] + "\" (see kalven-cli --help)");
-    out.command = spec->command;
+    const auto& forms = command_forms();
+    const auto form = std::find_if(forms.begin(), forms.end(), [&](const CommandForm& f) { return args[0] == f.name; });
+    if (form == forms.end()) throw Failure("unknown command \"" + args[0] + "\" (see kalven-cli --help)");
+    out.command = form->command;
     for (std::size_t i = 1; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h") {
             out.help = true;
         } else if (args[i].size() > 1 && args[i][0] == '-') {
-            take_option(*spec, args, i, out);
+            take_option(*form, args, i, out);
         } else {
             out.operands.push_back(args[i]);
         }
     }
-    if (!out.help && out.operands.size() != spec->operands)
-        throw Failure(std::string(spec->name) + ": expected " + std::to_string(spec->operands) + " file name" +
-                      (spec->operands == 1 ? "" : "s") + " besides the options, got " +
+    if (!out.help && out.operands.size() != form->operands)
+        throw Failure(std::string(form->name) + ": expected " + std::to_string(form->operands) + " file name" +
+                      (form->operands == 1 ? "" : "s") + " besides the options, got " +
                       std::to_string(out.operands.size()) + " (see --help)");
     return out;
 }
