@@ -3,8 +3,8 @@
 #include "core/runoff/scs_table.h"
 #include "core/text/number_format.h"
 #include "ui/platform/app_context.h"
+#include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
-#include "ui/runoff/window_support.h"
 #include "ui/shell/help.h"
 
 #include <QHeaderView>

@@ -1,7 +1,7 @@
 #include "ui/runoff/graph_style.h"
 
 #include "core/runoff/value_texts.h"
-#include "ui/runoff/window_support.h"
+#include "ui/platform/table_text.h"
 
 namespace kalven {
 

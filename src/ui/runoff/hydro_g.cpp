@@ -1,5 +1,6 @@
 #include "ui/runoff/hydro_g.h"
 
+#include "core/geometry/subbasins.h"
 #include "core/runoff/convolution.h"
 #include "core/runoff/rain_units.h"
 #include "core/runoff/resampling.h"
@@ -8,9 +9,9 @@
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
+#include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
 #include "ui/runoff/graph_style.h"
-#include "ui/runoff/window_support.h"
 #include "ui/shell/help.h"
 #include "ui/shell/main_window.h"
 
@@ -82,7 +83,7 @@ void HYDRO_G::resizeEvent(QResizeEvent* event) {
     if (px_to_twips(outer.height()) <= 1000 || px_to_twips(outer.width()) <= 1000) return;
     const int inner_w = px_to_twips(width());
     const int inner_h = px_to_twips(height());
-    set_plane_geometry(*HR, twips_rect(MARGIN_TWIPS, TOP_STRIP_TWIPS - MARGIN_TWIPS,
+    HR->setGeometry(twips_rect(MARGIN_TWIPS, TOP_STRIP_TWIPS - MARGIN_TWIPS,
                                inner_w - 2 * MARGIN_TWIPS, inner_h - TOP_STRIP_TWIPS));
     const int strip_h = TOP_STRIP_TWIPS - 2 * MARGIN_TWIPS;
     const int box_w = std::max(px_to_twips(C_CONV->sizeHint().width()), 900);
@@ -137,7 +138,7 @@ void HYDRO_G::DESSIN_HG() {
     HR->moveTo(0.0, 0.0);
     HR->polyline(flood_points(s.HTOT_BV), GRAPH_BLACK);
     HR->setLineWidth(1);
-    if (sub_basin_active(s)) {
+    if (any_subbasin_active(s)) {
         HR->moveTo(0.0, 0.0);
         HR->polyline(flood_points(s.HTOT_SB), GRAPH_RED);
     }

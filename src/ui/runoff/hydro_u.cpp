@@ -1,14 +1,15 @@
 #include "ui/runoff/hydro_u.h"
 
+#include "core/geometry/subbasins.h"
 #include "core/runoff/time_steps.h"
 #include "core/runoff/value_texts.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/notifications.h"
+#include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
 #include "ui/runoff/graph_style.h"
 #include "ui/runoff/hydro_g.h"
-#include "ui/runoff/window_support.h"
 #include "ui/shell/help.h"
 
 #include <QLabel>
@@ -92,7 +93,7 @@ void HYDRO_U::resizeEvent(QResizeEvent* event) {
 void HYDRO_U::layoutControls() {
     const int inner_w = px_to_twips(width());
     const int inner_h = px_to_twips(height());
-    set_plane_geometry(*DS, twips_rect(MARGIN_TWIPS, TOP_STRIP_TWIPS - MARGIN_TWIPS,
+    DS->setGeometry(twips_rect(MARGIN_TWIPS, TOP_STRIP_TWIPS - MARGIN_TWIPS,
                                inner_w - 2 * MARGIN_TWIPS, inner_h - TOP_STRIP_TWIPS));
     const int strip_h = TOP_STRIP_TWIPS - 2 * MARGIN_TWIPS;
     const int rege_w = 330;
@@ -118,7 +119,7 @@ void HYDRO_U::REF_X(const QString& code) {
 void HYDRO_U::DESSIN_HU() {
     const ProjectState& s = ctx.state;
     DS->clear();
-    const bool with_sb = sub_basin_active(s);
+    const bool with_sb = any_subbasin_active(s);
     double d = s.TC_BV;
     double peak = s.QMAX_HU_BV;
     if (with_sb) {
@@ -183,7 +184,7 @@ void HYDRO_U::drawTitle(double top) {
         DS->print(text);
     };
     version_line(1, s.TC_BV, s.QMAX_HU_BV, GRAPH_BLACK);
-    if (sub_basin_active(s)) version_line(2, s.TC_SB, s.QMAX_HU_SB, GRAPH_RED);
+    if (any_subbasin_active(s)) version_line(2, s.TC_SB, s.QMAX_HU_SB, GRAPH_RED);
     DS->setForeColour(GRAPH_BLACK);
 }
 

@@ -4,9 +4,8 @@
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
 #include "ui/platform/twips.h"
-#include "ui/runoff/window_support.h"
-#include "ui/shell/help.h"
 #include "ui/runoff/rain_bars.h"
+#include "ui/shell/help.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -94,7 +93,7 @@ void PLUIE_B::resizeEvent(QResizeEvent* event) {
 }
 
 void PLUIE_B::layoutControls(int inner_w, int inner_h) {
-    set_plane_geometry(*PB, twips_rect(30, 345, inner_w - 60, inner_h - 690));
+    PB->setGeometry(twips_rect(30, 345, inner_w - 60, inner_h - 690));
     C_COME->setGeometry(twips_rect(30, 30, inner_w - 60, inner_h - 345));
     COME->setGeometry(twips_rect(60, 240, inner_w - 60 - 120, inner_h - 345 - 270));
     B_PRM->setGeometry(twips_rect(30, 30, BUTTON_W, BUTTON_H));

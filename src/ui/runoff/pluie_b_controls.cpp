@@ -3,8 +3,8 @@
 
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
+#include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
-#include "ui/runoff/window_support.h"
 
 #include <QButtonGroup>
 #include <QFrame>

@@ -1,7 +1,6 @@
 # Sources of the runoff windows: unit hydrograph, raw rain, SCS table, resulting hydrograph.
 target_sources(kalven_ui PRIVATE
   runoff/graph_style.cpp
-  runoff/window_support.cpp
   runoff/hydro_u.cpp
   runoff/hydro_g.cpp
   runoff/rain_bars.cpp
