@@ -7,6 +7,7 @@
 #include "ui/characteristics/form_support.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/services.h"
+#include "ui/platform/table_text.h"
 #include "ui/shell/help.h"
 
 #include <QComboBox>
@@ -202,7 +203,7 @@ void BASSIN_C::showVelocities() {
 }
 
 QString BASSIN_C::text(int record, int field) const {
-    return QString::fromStdString(ctx.texts.TEXTE(int16_t(record), int16_t(field)));
+    return table_text(ctx.texts, record, field);
 }
 
 }  // namespace kalven

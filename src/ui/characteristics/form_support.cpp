@@ -4,6 +4,7 @@
 #include "core/text/number_format.h"
 #include "core/text/text_table.h"
 #include "ui/platform/services.h"
+#include "ui/platform/table_text.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +25,7 @@ QLabel* heading(QWidget* parent) {
 
 void warnIfRiverSteeper(const TextTable& texts, Services& services, float penteB, float penteR) {
     if (!(penteB < penteR)) return;
-    const auto t = [&](int16_t r, int16_t f) { return QString::fromStdString(texts.TEXTE(r, f)); };
+    const auto t = [&](int r, int f) { return table_text(texts, r, f); };
     const QString message =
         t(77, 2) + plain(penteR).trimmed() + t(77, 3) + t(78, 1) + plain(penteB).trimmed() + t(78, 2);
     services.message(message, t(77, 1), MessageIcon::Exclamation);

@@ -6,6 +6,7 @@
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
+#include "ui/platform/table_text.h"
 
 #include <QComboBox>
 #include <QMdiSubWindow>
@@ -218,7 +219,7 @@ void S_BAS_C::showColour() {
 }
 
 QString S_BAS_C::text(int record, int field) const {
-    return QString::fromStdString(ctx.texts.TEXTE(int16_t(record), int16_t(field)));
+    return table_text(ctx.texts, record, field);
 }
 
 }  // namespace kalven

@@ -7,6 +7,7 @@
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
+#include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
 #include "ui/shell/help.h"
 
@@ -325,7 +326,7 @@ int16_t BASSIN_G::snap(double v) const {
 }
 
 QString BASSIN_G::text(int record, int field) const {
-    return QString::fromStdString(ctx.texts.TEXTE(int16_t(record), int16_t(field)));
+    return table_text(ctx.texts, record, field);
 }
 
 void BASSIN_G::setInstruction(int record, int field) { ETT[2]->setText(text(record, field)); }

@@ -5,4 +5,5 @@ target_sources(kalven_ui PRIVATE
   platform/child_windows.cpp
   platform/qt_services.cpp
   platform/picture_box.cpp
+  platform/table_text.cpp
 )

@@ -2,6 +2,7 @@
 
 #include "ui/platform/app_context.h"
 #include "ui/platform/picture_box.h"
+#include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
 #include "ui/shell/centre_fen.h"
 #include "ui/shell/main_window.h"
@@ -56,8 +57,7 @@ AboutWindow::AboutWindow(AppContext& context)
 void AboutWindow::createTexts() {
     const TextTable& t = ctx.texts;
     const QString texts[4] = {joined_texts(t, 710, 715), joined_texts(t, 716, 720),
-                              QString::fromStdString(t.TEXTE(721, 1)),
-                              QString::fromStdString(t.TEXTE(722, 1))};
+                              table_text(t, 721, 1), table_text(t, 722, 1)};
     const QRect places[4] = {twips_rect(240, 3420, WIDTH - 480, 1560),
                              twips_rect(240, 5040, WIDTH - 480, 1500),
                              twips_rect(1080, 6660, WIDTH - 2160, 330),

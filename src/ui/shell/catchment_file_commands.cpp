@@ -7,6 +7,7 @@
 #include "ui/geometry/geometry_window.h"
 #include "ui/platform/notifications.h"
 #include "ui/platform/services.h"
+#include "ui/platform/table_text.h"
 #include "ui/runoff/hydro_g.h"
 #include "ui/runoff/hydro_u.h"
 #include "ui/shell/file_command_support.h"
@@ -38,8 +39,7 @@ void show_loaded_catchment(AppContext& ctx) {
 void warn_about_paths(AppContext& ctx) {
     if (ctx.state.CHEM_OK == VRAI) return;
     ctx.services.beep();
-    ctx.services.message(QString::fromStdString(ctx.texts.TEXTE(15, 1)),
-                         QString::fromStdString(ctx.texts.TEXTE(15, 2)), MessageIcon::Exclamation);
+    ctx.services.message(table_text(ctx.texts, 15, 1), table_text(ctx.texts, 15, 2), MessageIcon::Exclamation);
 }
 
 void catchment_ready(AppContext& ctx) {

@@ -3,6 +3,7 @@
 #include "core/state/short_name.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/services.h"
+#include "ui/platform/table_text.h"
 
 #include <QAction>
 
@@ -11,7 +12,7 @@ namespace kalven {
 namespace {
 
 QString text(const AppContext& ctx, int16_t record, int16_t field) {
-    return QString::fromStdString(ctx.texts.TEXTE(record, field));
+    return table_text(ctx.texts, record, field);
 }
 
 // Its own files first, then text files and all files.

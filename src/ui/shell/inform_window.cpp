@@ -1,6 +1,7 @@
 #include "ui/shell/inform_window.h"
 
 #include "ui/platform/app_context.h"
+#include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
 #include "ui/shell/help.h"
 
@@ -52,7 +53,7 @@ void InformWindow::createButtons() {
     for (int k = 0; k < 8; ++k) {
         const int16_t record = k < 4 ? 198 : 199;
         const int16_t field = static_cast<int16_t>(k % 4 + 1);
-        BHP[k] = new QPushButton(QString::fromStdString(ctx.texts.TEXTE(record, field)), OPS);
+        BHP[k] = new QPushButton(table_text(ctx.texts, record, field), OPS);
         grid->addWidget(BHP[k], k % 4, k / 4);
         connect(BHP[k], &QPushButton::clicked, this, [this, k] { BHP_Click(k); });
     }

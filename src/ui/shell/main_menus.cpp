@@ -1,3 +1,4 @@
+#include "ui/platform/table_text.h"
 #include "ui/shell/main_menus.h"
 
 #include "core/text/text_table.h"
@@ -103,7 +104,7 @@ struct Caption {
 
 void set_captions(std::initializer_list<Caption> captions, const TextTable& texts) {
     for (const Caption& c : captions) {
-        c.action->setText(QString::fromStdString(texts.TEXTE(c.record, c.field)));
+        c.action->setText(table_text(texts, c.record, c.field));
     }
 }
 

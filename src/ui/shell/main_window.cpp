@@ -1,3 +1,4 @@
+#include "ui/platform/table_text.h"
 #include "ui/shell/main_window.h"
 
 #include "core/state/defaults.h"
@@ -23,7 +24,7 @@ MainWindow::MainWindow(ProjectState& state, const TextTable& texts, Services& se
     setWindowState(Qt::WindowMaximized);
 
     build_filters(state, texts);
-    setWindowTitle(QString::fromStdString(texts.TEXTE(1, 1)));
+    setWindowTitle(table_text(texts, 1, 1));
     set_menu_captions(menus_, texts);
     INIT_ETAT(state, texts);
     connectCommands();

@@ -8,6 +8,7 @@
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/notifications.h"
 #include "ui/platform/services.h"
+#include "ui/platform/table_text.h"
 #include "ui/runoff/hydro_g.h"
 #include "ui/runoff/hydro_u.h"
 
@@ -18,7 +19,7 @@ namespace kalven {
 void MainWindow::NEW_BASSIN() {
     ProjectState& s = ctx_.state;
     s.FICH_BSN.clear();
-    menus_.BAS_SFICH->setText(QString::fromStdString(ctx_.texts.TEXTE(3, 1)));
+    menus_.BAS_SFICH->setText(table_text(ctx_.texts, 3, 1));
     menus_.BAS_SFICH->setEnabled(false);
     windows_.load<BASSIN_G>().plane().clear();
 

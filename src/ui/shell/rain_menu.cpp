@@ -2,6 +2,7 @@
 #include "ui/shell/main_window.h"
 
 #include "core/state/defaults.h"
+#include "ui/platform/table_text.h"
 #include "ui/runoff/gr_scs.h"
 #include "ui/runoff/pluie_b.h"
 
@@ -30,7 +31,7 @@ void MainWindow::PLU_CH_Click() { CHARGE_PLU(); }
 // The comment of the rain is kept; the rain windows start again from the defaults.
 void MainWindow::PLU_NEW_Click() {
     ctx_.state.FICH_PLU.clear();
-    menus_.PLU_SFICH->setText(QString::fromStdString(ctx_.texts.TEXTE(5, 1)));
+    menus_.PLU_SFICH->setText(table_text(ctx_.texts, 5, 1));
     menus_.PLU_SFICH->setEnabled(false);
     windows_.unload<PLUIE_B>();
     windows_.unload<GR_SCS>();

@@ -2,6 +2,7 @@
 #include "ui/shell/main_window.h"
 
 #include "ui/platform/services.h"
+#include "ui/platform/table_text.h"
 
 namespace kalven {
 
@@ -9,7 +10,7 @@ namespace kalven {
 // measures the new page when it opens again.
 void MainWindow::CONF_IMP_Click() {
     PrinterSetupRequest request;
-    request.title = QString::fromStdString(ctx_.texts.TEXTE(149, 3));
+    request.title = table_text(ctx_.texts, 149, 3);
     if (!ctx_.services.printerSetup(request)) return;
     ctx_.services.printer().endDoc();
 }
