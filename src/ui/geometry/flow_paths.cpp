@@ -2,6 +2,7 @@
 #include "ui/geometry/geometry_window.h"
 
 #include "core/geometry/isochrones.h"
+#include "core/geometry/subbasins.h"
 #include "core/geometry/travel_times.h"
 #include "ui/geometry/geometry_drawing.h"
 #include "ui/platform/app_context.h"
@@ -20,12 +21,6 @@
 namespace kalven {
 
 namespace {
-
-bool anySubBasinActive(const ProjectState& s) {
-    for (int i = 1; i <= 4; ++i)
-        if (s.BV[i].ACTIF != 0) return true;
-    return false;
-}
 
 // The ten bars of the time-area diagram (band 10 has none), one tenth of T wide each.
 std::vector<TimeAreaBar> timeAreaBars(const ProjectState& s, const BandCounts& counts, int32_t T) {
@@ -94,7 +89,7 @@ void BASSIN_G::endAnimation() {
 
 // ISOC: the whole-catchment map at once when no sub-basin is active, else the choice of panels.
 void BASSIN_G::isochroneReleased(bool shift) {
-    if (!CD_ISO->isVisible() && !anySubBasinActive(ctx.state)) {
+    if (!CD_ISO->isVisible() && !any_subbasin_active(ctx.state)) {
         panelReleased(0, shift);
     } else {
         CD_ISO->setVisible(!CD_ISO->isVisible());
