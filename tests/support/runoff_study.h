@@ -5,7 +5,7 @@
 #include "core/state/project_state.h"
 #include "support/fixtures.h"
 #include "support/window_app.h"
-#include "ui/runoff/pluie_b.h"
+#include "ui/runoff/rain_editor.h"
 
 #include <QTest>
 
@@ -43,10 +43,10 @@ inline void load_square_catchment(ProjectState& s) {
 inline void pass_mouse_guard(WindowApp& app) { app.services.fixedNow = app.services.fixedNow.addMSecs(1728); }
 
 // Opens the raw-rain editor by its menu item, ready for the mouse.
-inline PLUIE_B& open_rain_editor(WindowApp& app) {
+inline RainEditor& open_rain_editor(WindowApp& app) {
     app.main->menus().PLU_DEF->trigger();
-    PLUIE_B* editor = app.main->windows().loaded<PLUIE_B>();
-    if (editor == nullptr) editor = &app.main->windows().show<PLUIE_B>();
+    RainEditor* editor = app.main->windows().loaded<RainEditor>();
+    if (editor == nullptr) editor = &app.main->windows().show<RainEditor>();
     QTest::qWait(1);
     pass_mouse_guard(app);
     return *editor;

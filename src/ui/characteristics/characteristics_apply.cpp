@@ -10,8 +10,8 @@
 #include "ui/platform/app_context.h"
 #include "ui/platform/notifications.h"
 #include "ui/platform/services.h"
-#include "ui/runoff/hydro_g.h"
-#include "ui/runoff/hydro_u.h"
+#include "ui/runoff/flood_hydrograph_window.h"
+#include "ui/runoff/unit_hydrograph_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,10 +27,10 @@ QString general(double v) { return QString::fromStdString(general_number(v)); }
 
 void AFF_CARAC(AppContext& ctx, int record) {
     if (record != 0 || ctx.state.OUV_BASSIN_C == FAUX) return;
-    if (BASSIN_C* w = ctx.windows.loaded<BASSIN_C>()) w->showSizes();
+    if (CharacteristicsWindow* w = ctx.windows.loaded<CharacteristicsWindow>()) w->showSizes();
 }
 
-void BASSIN_C::showSizes() {
+void CharacteristicsWindow::showSizes() {
     const ProjectState& s = ctx.state;
     const BasinRecord& bv = s.BV[0];
     const auto str = [](const std::string& t) { return QString::fromStdString(t); };
@@ -49,16 +49,16 @@ void BASSIN_C::showSizes() {
 }
 
 // Edits pending: Apply offered, labels red, result windows blank until Apply.
-void BASSIN_C::CAR_MODIF() {
+void CharacteristicsWindow::CAR_MODIF() {
     ProjectState& s = ctx.state;
     APPL->setEnabled(true);
     s.CARAC_MODIF = VRAI;
     setLabelColour("red");
-    if (!notify_if_open<HYDRO_U>(ctx.windows, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "C"))
-        notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "0");
+    if (!notify_if_open<UnitHydrographWindow>(ctx.windows, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "C"))
+        notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "0");
 }
 
-void BASSIN_C::APPL_CAR() {
+void CharacteristicsWindow::APPL_CAR() {
     ProjectState& s = ctx.state;
     const BasinRecord& bv = s.BV[0];
     warnIfRiverSteeper(ctx.texts, ctx.services, bv.PENTE_B, bv.PENTE_R);
@@ -72,23 +72,23 @@ void BASSIN_C::APPL_CAR() {
     setLabelColour("blue");
 }
 
-void BASSIN_C::APPL_Click() {
+void CharacteristicsWindow::APPL_Click() {
     APPL_CAR();
     if (ctx.state.GEO_FINIE == VRAI) RECALC_HU();
 }
 
 // Both unit hydrographs again, from fresh travel times, and the result windows told.
-void BASSIN_C::RECALC_HU() {
+void CharacteristicsWindow::RECALC_HU() {
     ProjectState& s = ctx.state;
     s.TC_BV = 0;
     s.TC_SB = 0;
     CALC_HU(s, true);
     CALC_HU(s, false);
-    notify_if_open<HYDRO_U>(ctx.windows, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X");
-    notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+    notify_if_open<UnitHydrographWindow>(ctx.windows, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
+    notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
 }
 
-void BASSIN_C::INDICES() {
+void CharacteristicsWindow::INDICES() {
     const ProjectState& s = ctx.state;
     if (s.GEO_FINIE != VRAI) {
         ctx.services.message(text(76, 1), text(76, 2), MessageIcon::Information);

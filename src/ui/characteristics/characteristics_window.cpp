@@ -27,7 +27,7 @@ constexpr int HELP_PAGE = 2;
 
 }  // namespace
 
-BASSIN_C::BASSIN_C(AppContext& context) : ChildWindow(context) {
+CharacteristicsWindow::CharacteristicsWindow(AppContext& context) : ChildWindow(context, "BASSIN_C") {
     ctx.state.OUV_BASSIN_C = VRAI;
     createControls();
     setCaptions();
@@ -38,7 +38,7 @@ BASSIN_C::BASSIN_C(AppContext& context) : ChildWindow(context) {
     APPL_Click();
 }
 
-void BASSIN_C::createControls() {
+void CharacteristicsWindow::createControls() {
     for (auto& label : ETT) label = new QLabel(this);
     for (int i : {1, 4}) {
         delete ETT[i];
@@ -90,7 +90,7 @@ void BASSIN_C::createControls() {
     grid->setColumnStretch(2, 1);
 }
 
-void BASSIN_C::setCaptions() {
+void CharacteristicsWindow::setCaptions() {
     setWindowTitle(text(30, 1));
     INDIC->setText(text(72, 3));
     APPL->setText(text(72, 4));
@@ -98,7 +98,7 @@ void BASSIN_C::setCaptions() {
     for (int i = 0; i < 9; ++i) ETT[i]->setText(text(records[i][0], records[i][1]));
 }
 
-void BASSIN_C::fillLists() {
+void CharacteristicsWindow::fillLists() {
     for (int i = 0; i < NB_TYPES; ++i) {
         LBC->addItem(text(33 + i, 1));
         LRC->addItem(text(52 + i, 1));
@@ -106,7 +106,7 @@ void BASSIN_C::fillLists() {
 }
 
 // Boxes, lists and comment from the state; their change handlers find nothing changed.
-void BASSIN_C::loadFromState() {
+void CharacteristicsWindow::loadFromState() {
     const ProjectState& s = ctx.state;
     LBC->setCurrentIndex(s.BV[0].TYPE_COUV);
     LRC->setCurrentIndex(s.BV[0].TYPE_LIT);
@@ -116,10 +116,10 @@ void BASSIN_C::loadFromState() {
     T_COM->setPlainText(QString::fromStdString(s.COMMENT_BSN));
 }
 
-void BASSIN_C::connectEditing() {
-    connect(TK_UNIT, &QLineEdit::textChanged, this, &BASSIN_C::unitChanged);
-    connect(T_JB, &QLineEdit::textChanged, this, &BASSIN_C::catchmentSlopeChanged);
-    connect(T_JR, &QLineEdit::textChanged, this, &BASSIN_C::riverSlopeChanged);
+void CharacteristicsWindow::connectEditing() {
+    connect(TK_UNIT, &QLineEdit::textChanged, this, &CharacteristicsWindow::unitChanged);
+    connect(T_JB, &QLineEdit::textChanged, this, &CharacteristicsWindow::catchmentSlopeChanged);
+    connect(T_JR, &QLineEdit::textChanged, this, &CharacteristicsWindow::riverSlopeChanged);
     connect(LBC, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0 || i == ctx.state.BV[0].TYPE_COUV) return;
         ctx.state.BV[0].TYPE_COUV = int16_t(i);
@@ -132,12 +132,12 @@ void BASSIN_C::connectEditing() {
     });
     connect(T_COM, &QPlainTextEdit::textChanged, this,
             [this] { ctx.state.COMMENT_BSN = T_COM->toPlainText().toStdString(); });
-    connect(APPL, &QPushButton::clicked, this, &BASSIN_C::APPL_Click);
-    connect(INDIC, &QPushButton::clicked, this, &BASSIN_C::INDICES);
+    connect(APPL, &QPushButton::clicked, this, &CharacteristicsWindow::APPL_Click);
+    connect(INDIC, &QPushButton::clicked, this, &CharacteristicsWindow::INDICES);
 }
 
 // Metres per grid unit, 1 to 1000.
-void BASSIN_C::unitChanged() {
+void CharacteristicsWindow::unitChanged() {
     const float v = boxValue(TK_UNIT);
     if (v == ctx.state.UNITE || v < 1.0f || v > 1000.0f) return;
     ctx.state.UNITE = v;
@@ -145,28 +145,28 @@ void BASSIN_C::unitChanged() {
 }
 
 // Slopes in per cent, strictly between 0 and 100.
-void BASSIN_C::catchmentSlopeChanged() {
+void CharacteristicsWindow::catchmentSlopeChanged() {
     const float v = boxValue(T_JB);
     if (v == ctx.state.BV[0].PENTE_B || v <= 0.0f || v >= 100.0f) return;
     ctx.state.BV[0].PENTE_B = v;
     CAR_MODIF();
 }
 
-void BASSIN_C::riverSlopeChanged() {
+void CharacteristicsWindow::riverSlopeChanged() {
     const float v = boxValue(T_JR);
     if (v == ctx.state.BV[0].PENTE_R || v <= 0.0f || v >= 100.0f) return;
     ctx.state.BV[0].PENTE_R = v;
     CAR_MODIF();
 }
 
-bool BASSIN_C::eventFilter(QObject* watched, QEvent* event) {
+bool CharacteristicsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         if (auto* box = qobject_cast<QLineEdit*>(watched)) checkOnLeave(box);
     }
     return ChildWindow::eventFilter(watched, event);
 }
 
-bool BASSIN_C::checkOnLeave(QLineEdit* box) {
+bool CharacteristicsWindow::checkOnLeave(QLineEdit* box) {
     const float v = boxValue(box);
     const bool unit = box == TK_UNIT;
     const bool bad = unit ? (v < 1.0f || v > 1000.0f) : (v < 0.0f || v > 100.0f);
@@ -178,31 +178,31 @@ bool BASSIN_C::checkOnLeave(QLineEdit* box) {
 }
 
 // A fixed single border without a maximise button: the window keeps its designed size.
-void BASSIN_C::framed(QMdiSubWindow& frame) {
+void CharacteristicsWindow::framed(QMdiSubWindow& frame) {
     frame.setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     frame.adjustSize();
     frame.setFixedSize(frame.sizeHint());
 }
 
-void BASSIN_C::unloadHandler() { ctx.state.OUV_BASSIN_C = FAUX; }
+void CharacteristicsWindow::unloadHandler() { ctx.state.OUV_BASSIN_C = FAUX; }
 
-void BASSIN_C::REF(const QString& code) {
+void CharacteristicsWindow::REF(const QString& code) {
     if (code.isEmpty()) return;
     loadFromState();
     APPL_CAR();
 }
 
-void BASSIN_C::setLabelColour(const char* colour) {
+void CharacteristicsWindow::setLabelColour(const char* colour) {
     for (QLabel* label : ETR) label->setStyleSheet(QString("color: ") + colour);
 }
 
-void BASSIN_C::showVelocities() {
+void CharacteristicsWindow::showVelocities() {
     ETR[3]->setText(QString::fromStdString(velocity_label(ctx.texts, V_BASSIN(ctx.state, 0))));
     ETR[4]->setText(QString::fromStdString(velocity_label(ctx.texts, V_LIT(ctx.state, 0))));
 }
 
-QString BASSIN_C::text(int record, int field) const {
+QString CharacteristicsWindow::text(int record, int field) const {
     return table_text(ctx.texts, record, field);
 }
 

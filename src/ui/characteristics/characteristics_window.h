@@ -17,11 +17,11 @@ namespace kalven {
 
 // Edits take effect in the shared state at once but count only after Apply: until then the
 // derived labels are red and the result windows blank their graphs.
-class BASSIN_C : public ChildWindow {
+class CharacteristicsWindow : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit BASSIN_C(AppContext& context);
+    explicit CharacteristicsWindow(AppContext& context);
 
     // Notification box: a non-empty code reloads every box from the state and applies.
     void REF(const QString& code);

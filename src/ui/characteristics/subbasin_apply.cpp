@@ -12,8 +12,8 @@
 #include "ui/platform/app_context.h"
 #include "ui/platform/notifications.h"
 #include "ui/platform/services.h"
-#include "ui/runoff/hydro_g.h"
-#include "ui/runoff/hydro_u.h"
+#include "ui/runoff/flood_hydrograph_window.h"
+#include "ui/runoff/unit_hydrograph_window.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,29 +32,29 @@ constexpr std::size_t kDerivedLabels[] = {0, 2, 3, 4};
 }  // namespace
 
 // Edits pending: Apply offered, labels red, result windows blank until Apply.
-void S_BAS_C::SB_MODIF() {
+void SubbasinWindow::SB_MODIF() {
     ProjectState& s = ctx.state;
     APPL->setEnabled(true);
     s.CARAC_MODIF = VRAI;
     setLabelColour("red");
-    if (!notify_if_open<HYDRO_U>(ctx.windows, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X"))
-        notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+    if (!notify_if_open<UnitHydrographWindow>(ctx.windows, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X"))
+        notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
 }
 
 // Edits dropped with the working copy (another sub-basin shown, window closed) no longer keep the
 // result windows blank, unless the catchment window has edits of its own pending.
-void S_BAS_C::discardPendingEdits() {
+void SubbasinWindow::discardPendingEdits() {
     if (!APPL->isEnabled()) return;
     APPL->setEnabled(false);
     ProjectState& s = ctx.state;
-    const BASSIN_C* catchment = ctx.windows.loaded<BASSIN_C>();
+    const CharacteristicsWindow* catchment = ctx.windows.loaded<CharacteristicsWindow>();
     if (s.FIN_APPLI == VRAI || (catchment != nullptr && catchment->applyButton()->isEnabled())) return;
     s.CARAC_MODIF = FAUX;
-    notify_if_open<HYDRO_U>(ctx.windows, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X");
-    notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+    notify_if_open<UnitHydrographWindow>(ctx.windows, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
+    notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
 }
 
-void S_BAS_C::APPL_Click() {
+void SubbasinWindow::APPL_Click() {
     if (NUM_SBC < 1) return;
     ProjectState& s = ctx.state;
     warnIfRiverSteeper(ctx.texts, ctx.services, SB_LOCAL.PENTE_B, SB_LOCAL.PENTE_R);
@@ -75,7 +75,7 @@ void S_BAS_C::APPL_Click() {
 // The edited fields reach the record; the others (defined, active, outlet, cells, length) are
 // the record's own and may have changed since the copy was taken (Active/Inactive), so the copy
 // takes them back. Then the version with sub-basins is computed again and shown.
-void S_BAS_C::applyToRecord() {
+void SubbasinWindow::applyToRecord() {
     ProjectState& s = ctx.state;
     BasinRecord& bv = s.BV[std::size_t(NUM_SBC)];
     bv.PENTE_B = SB_LOCAL.PENTE_B;
@@ -87,11 +87,11 @@ void S_BAS_C::applyToRecord() {
     showSizes();
     TEMPS_CONC(s, false);
     CALC_HU(s, false);
-    notify_if_open<HYDRO_U>(ctx.windows, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X");
-    notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+    notify_if_open<UnitHydrographWindow>(ctx.windows, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
+    notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
 }
 
-void S_BAS_C::showSizes() {
+void SubbasinWindow::showSizes() {
     const ProjectState& s = ctx.state;
     const BasinRecord& bv = s.BV[std::size_t(NUM_SBC)];
     const auto str = [](const std::string& t) { return QString::fromStdString(t); };
@@ -105,12 +105,12 @@ void S_BAS_C::showSizes() {
         ETR[2]->setText(text(71, 4) + text(71, 5) + text(71, 6));
 }
 
-void S_BAS_C::showVelocities() {
+void SubbasinWindow::showVelocities() {
     ETR[3]->setText(QString::fromStdString(velocity_label(ctx.texts, V_BASSIN(ctx.state, NUM_SBC))));
     ETR[4]->setText(QString::fromStdString(velocity_label(ctx.texts, V_LIT(ctx.state, NUM_SBC))));
 }
 
-void S_BAS_C::setLabelColour(const char* colour) {
+void SubbasinWindow::setLabelColour(const char* colour) {
     for (std::size_t i : kDerivedLabels) ETR[i]->setStyleSheet(QString("color: ") + colour);
 }
 

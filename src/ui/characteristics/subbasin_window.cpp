@@ -32,7 +32,7 @@ QString letterOf(int n) { return QString(QChar(64 + n)); }
 
 }  // namespace
 
-S_BAS_C::S_BAS_C(AppContext& context) : ChildWindow(context) {
+SubbasinWindow::SubbasinWindow(AppContext& context) : ChildWindow(context, "S_BAS_C") {
     ctx.state.OUV_S_BAS_C = VRAI;
     createControls();
     layoutControls();
@@ -41,7 +41,7 @@ S_BAS_C::S_BAS_C(AppContext& context) : ChildWindow(context) {
     connectEditing();
 }
 
-void S_BAS_C::createControls() {
+void SubbasinWindow::createControls() {
     for (std::size_t i = 1; i < ETT.size(); ++i)
         ETT[i] = (i == 1 || i == 4) ? heading(this) : new QLabel(this);
     ETT[6]->setWordWrap(true);
@@ -69,7 +69,7 @@ void S_BAS_C::createControls() {
     APPL->setEnabled(false);
 }
 
-void S_BAS_C::layoutControls() {
+void SubbasinWindow::layoutControls() {
     auto* grid = new QGridLayout(this);
     grid->addWidget(ETT[1], 0, 0, 1, 3);
     grid->addWidget(ETT[2], 1, 0);
@@ -95,14 +95,14 @@ void S_BAS_C::layoutControls() {
 }
 
 // A fixed single border without a maximise button, sized to hold the longest list entry.
-void S_BAS_C::framed(QMdiSubWindow& frame) {
+void SubbasinWindow::framed(QMdiSubWindow& frame) {
     frame.setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     frame.adjustSize();
     frame.setFixedSize(frame.sizeHint());
 }
 
-void S_BAS_C::setCaptions() {
+void SubbasinWindow::setCaptions() {
     setWindowTitle(text(79, 1));
     B_COLOR->setText(text(80, 1));
     APPL->setText(text(72, 4));
@@ -110,7 +110,7 @@ void S_BAS_C::setCaptions() {
     for (std::size_t i = 1; i < ETT.size(); ++i) ETT[i]->setText(text(records[i][0], records[i][1]));
 }
 
-void S_BAS_C::fillLists() {
+void SubbasinWindow::fillLists() {
     for (int i = 0; i < NB_TYPES; ++i) {
         LBC->addItem(text(33 + i, 1));
         LRC->addItem(text(52 + i, 1));
@@ -123,9 +123,9 @@ void S_BAS_C::fillLists() {
     }
 }
 
-void S_BAS_C::connectEditing() {
-    connect(T_JB, &QLineEdit::textChanged, this, &S_BAS_C::surfaceSlopeChanged);
-    connect(T_JR, &QLineEdit::textChanged, this, &S_BAS_C::riverSlopeChanged);
+void SubbasinWindow::connectEditing() {
+    connect(T_JB, &QLineEdit::textChanged, this, &SubbasinWindow::surfaceSlopeChanged);
+    connect(T_JR, &QLineEdit::textChanged, this, &SubbasinWindow::riverSlopeChanged);
     connect(LBC, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0 || i == SB_LOCAL.TYPE_COUV) return;
         SB_LOCAL.TYPE_COUV = int16_t(i);
@@ -136,21 +136,21 @@ void S_BAS_C::connectEditing() {
         SB_LOCAL.TYPE_LIT = int16_t(i);
         SB_MODIF();
     });
-    connect(B_COLOR, &QPushButton::clicked, this, &S_BAS_C::chooseColour);
-    connect(APPL, &QPushButton::clicked, this, &S_BAS_C::APPL_Click);
+    connect(B_COLOR, &QPushButton::clicked, this, &SubbasinWindow::chooseColour);
+    connect(APPL, &QPushButton::clicked, this, &SubbasinWindow::APPL_Click);
 }
 
-void S_BAS_C::unloadHandler() {
+void SubbasinWindow::unloadHandler() {
     discardPendingEdits();
     ctx.state.OUV_S_BAS_C = 0;
 }
 
-void S_BAS_C::REF(const QString& code) {
+void SubbasinWindow::REF(const QString& code) {
     if (code.isEmpty()) return;
     const int16_t n = round_int16(decimal_value(code.toStdString()));
     if (n < 1 || n > 4) return;
     discardPendingEdits();
-    const QPointer<S_BAS_C> self(this);
+    const QPointer<SubbasinWindow> self(this);
     NUM_SBC = n;
     ctx.state.OUV_S_BAS_C = n;
     setWindowTitle(text(79, 1) + letterOf(n));
@@ -165,7 +165,7 @@ void S_BAS_C::REF(const QString& code) {
 }
 
 // The boxes and lists from the working copy; their change handlers find nothing changed.
-void S_BAS_C::showRecord() {
+void SubbasinWindow::showRecord() {
     showColour();
     LBC->setCurrentIndex(SB_LOCAL.TYPE_COUV);
     LRC->setCurrentIndex(SB_LOCAL.TYPE_LIT);
@@ -174,7 +174,7 @@ void S_BAS_C::showRecord() {
 }
 
 // "x; y  28; 14": the outlet point in whole grid units.
-void S_BAS_C::showOutlet() {
+void SubbasinWindow::showOutlet() {
     const ProjectState& s = ctx.state;
     const int p = SB_LOCAL.PT_EXUT;
     if (p < 0 || p >= int(s.RESEAU_DENSE.size())) {
@@ -187,14 +187,14 @@ void S_BAS_C::showOutlet() {
 }
 
 // Slopes in per cent, strictly between 0 and 100; anything else is simply not taken.
-void S_BAS_C::surfaceSlopeChanged() {
+void SubbasinWindow::surfaceSlopeChanged() {
     const float v = boxValue(T_JB);
     if (v == SB_LOCAL.PENTE_B || v <= 0.0f || v >= 100.0f) return;
     SB_LOCAL.PENTE_B = v;
     SB_MODIF();
 }
 
-void S_BAS_C::riverSlopeChanged() {
+void SubbasinWindow::riverSlopeChanged() {
     const float v = boxValue(T_JR);
     if (v == SB_LOCAL.PENTE_R || v <= 0.0f || v >= 100.0f) return;
     SB_LOCAL.PENTE_R = v;
@@ -202,7 +202,7 @@ void S_BAS_C::riverSlopeChanged() {
 }
 
 // The colour dialog starts from the working colour; a cancelled dialog changes nothing.
-void S_BAS_C::chooseColour() {
+void SubbasinWindow::chooseColour() {
     const std::optional<QColor> chosen = ctx.services.chooseColour(colourFromBgr(SB_LOCAL.COULEUR));
     if (!chosen) return;
     const int bgr = bgrFromColour(*chosen);
@@ -212,13 +212,13 @@ void S_BAS_C::chooseColour() {
     SB_MODIF();
 }
 
-void S_BAS_C::showColour() {
+void SubbasinWindow::showColour() {
     QPalette palette = I_COLOR->palette();
     palette.setColor(QPalette::Window, colourFromBgr(SB_LOCAL.COULEUR));
     I_COLOR->setPalette(palette);
 }
 
-QString S_BAS_C::text(int record, int field) const {
+QString SubbasinWindow::text(int record, int field) const {
     return table_text(ctx.texts, record, field);
 }
 

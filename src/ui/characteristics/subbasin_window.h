@@ -19,11 +19,11 @@ namespace kalven {
 // Edits go to the working copy SB_LOCAL and reach the sub-basin's record only with Apply; until
 // then the derived labels are red and the result windows blank their graphs. Showing another
 // sub-basin or closing the window discards them.
-class S_BAS_C : public ChildWindow {
+class SubbasinWindow : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit S_BAS_C(AppContext& context);
+    explicit SubbasinWindow(AppContext& context);
 
     // Notification box: a sub-basin number 1..4 shows that sub-basin (its outlet, sizes and
     // velocities) and paints its cells in the geometry window.

@@ -12,7 +12,7 @@
 
 namespace kalven {
 
-void BASSIN_G::AJ_CANAL(int16_t x, int16_t y) {
+void GeometryWindow::addChannelPoint(int16_t x, int16_t y) {
     ProjectState& s = ctx.state;
     // Finish is offered as soon as a point beyond the first one is being placed.
     FINI->setEnabled(s.NB_PT_CANAL > 1);
@@ -26,7 +26,7 @@ void BASSIN_G::AJ_CANAL(int16_t x, int16_t y) {
     setCounter(s.NB_PT_CANAL);
 }
 
-bool BASSIN_G::SUP_CANAL() {
+bool GeometryWindow::removeChannelPoint() {
     ProjectState& s = ctx.state;
     if (!kalven::SUP_CANAL(s)) return false;
     if (s.NB_PT_CANAL == 1) FINI->setEnabled(false);
@@ -34,7 +34,7 @@ bool BASSIN_G::SUP_CANAL() {
     return true;
 }
 
-void BASSIN_G::finishChannel() {
+void GeometryWindow::finishChannel() {
     ProjectState& s = ctx.state;
     const PointCanal& last = s.PT_CANAL[s.NB_PT_CANAL - 1];
     IDB->circle(last.x, last.y, 1.3, GEO_VERT);

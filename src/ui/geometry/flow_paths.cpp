@@ -9,7 +9,7 @@
 #include "ui/platform/child_windows.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
-#include "ui/runoff/hydro_u.h"
+#include "ui/runoff/unit_hydrograph_window.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -35,9 +35,9 @@ std::vector<TimeAreaBar> timeAreaBars(const ProjectState& s, const BandCounts& c
 }  // namespace
 
 // Finish when the geometry is complete: the flow paths, cell after cell, until Finish stops them.
-void BASSIN_G::runFlowPaths() {
+void GeometryWindow::runFlowPaths() {
     ProjectState& s = ctx.state;
-    const QPointer<BASSIN_G> self(this);
+    const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
     setInstruction(22, 3);
     s.ETAT_GEO = 4;
@@ -52,10 +52,10 @@ void BASSIN_G::runFlowPaths() {
     endAnimation();
 }
 
-void BASSIN_G::CHEMINS() {
+void GeometryWindow::CHEMINS() {
     ProjectState& s = ctx.state;
     Services& services = ctx.services;
-    const QPointer<BASSIN_G> self(this);
+    const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
     IDB->clear();
     DESS_GEO(s, *IDB);
@@ -74,7 +74,7 @@ void BASSIN_G::CHEMINS() {
 
 // After an animation: back to idle when it ended or was stopped; when a command changed the
 // mode meanwhile, the captions of a new outline.
-void BASSIN_G::endAnimation() {
+void GeometryWindow::endAnimation() {
     ProjectState& s = ctx.state;
     if (s.ETAT_GEO == 4 || s.ETAT_GEO == 3) {
         setInstruction(22, 1);
@@ -88,7 +88,7 @@ void BASSIN_G::endAnimation() {
 }
 
 // ISOC: the whole-catchment map at once when no sub-basin is active, else the choice of panels.
-void BASSIN_G::isochroneReleased(bool shift) {
+void GeometryWindow::isochroneReleased(bool shift) {
     if (!CD_ISO->isVisible() && !any_subbasin_active(ctx.state)) {
         panelReleased(0, shift);
     } else {
@@ -97,9 +97,9 @@ void BASSIN_G::isochroneReleased(bool shift) {
 }
 
 // A panel: 0 the catchment alone, 1 with sub-basins; Shift keeps the window minimised meanwhile.
-void BASSIN_G::panelReleased(int panel, bool shift) {
+void GeometryWindow::panelReleased(int panel, bool shift) {
     ProjectState& s = ctx.state;
-    const QPointer<BASSIN_G> self(this);
+    const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
     CD_ISO->hide();
     setInstruction(23, 2);
@@ -126,10 +126,10 @@ void BASSIN_G::panelReleased(int panel, bool shift) {
 // The isochrone map: every cell filled with the colour of its tenth of the longest travel time
 // T, then the time-area bars in the unit-hydrograph window. r = -1 the catchment alone (yields
 // per cell unless ISO_RAPIDE), r = 0 with the active sub-basins.
-void BASSIN_G::ISOCHRO(int r) {
+void GeometryWindow::ISOCHRO(int r) {
     ProjectState& s = ctx.state;
     Services& services = ctx.services;
-    const QPointer<BASSIN_G> self(this);
+    const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
     const bool alone = r == -1;
     BandCounts counts{};
@@ -165,7 +165,7 @@ void BASSIN_G::ISOCHRO(int r) {
     }
     if (alone) edit.ISO_RAPIDE = false;
     if (s.OUV_HYDRO_U == VRAI) {
-        if (HYDRO_U* unitWindow = ctx.windows.loaded<HYDRO_U>())
+        if (UnitHydrographWindow* unitWindow = ctx.windows.loaded<UnitHydrographWindow>())
             unitWindow->drawTimeAreaBars(timeAreaBars(s, counts, T));
     }
     DESS_GEO(s, *IDB);

@@ -53,7 +53,7 @@ protected:
 
 }  // namespace
 
-BASSIN_G::BASSIN_G(AppContext& context) : ChildWindow(context) {
+GeometryWindow::GeometryWindow(AppContext& context) : ChildWindow(context, "BASSIN_G") {
     ctx.state.OUV_BASSIN_G = VRAI;
     createControls();
     setCaptions();
@@ -61,7 +61,7 @@ BASSIN_G::BASSIN_G(AppContext& context) : ChildWindow(context) {
     install_help_key(*this, ctx, 1);
 }
 
-void BASSIN_G::createControls() {
+void GeometryWindow::createControls() {
     QFont bold = font();
     bold.setPointSizeF(8.25);
     bold.setBold(true);
@@ -71,14 +71,14 @@ void BASSIN_G::createControls() {
     IDB->setGeometry(twips_rect(0, kPlaneTop, 5835, 5205));
     IDB->setScale(0, ctx.state.DIM_SURF, ctx.state.DIM_SURF, 0);
     IDB->setPointer(PointerShape::Cross);
-    connect(IDB, &DrawingArea::mouseDown, this, &BASSIN_G::onMouseDown);
-    connect(IDB, &DrawingArea::mouseMoved, this, &BASSIN_G::onMouseMoved);
-    connect(IDB, &DrawingArea::mouseUp, this, &BASSIN_G::onMouseUp);
+    connect(IDB, &DrawingArea::mouseDown, this, &GeometryWindow::onMouseDown);
+    connect(IDB, &DrawingArea::mouseMoved, this, &GeometryWindow::onMouseMoved);
+    connect(IDB, &DrawingArea::mouseUp, this, &GeometryWindow::onMouseUp);
     connect(IDB, &DrawingArea::keyDown, this, [this](int key, Qt::KeyboardModifiers) { onPlaneKey(key); });
 
     FINI = new QPushButton(this);
     FINI->setGeometry(twips_rect(0, kButtonTop, 1035, kButtonHeight));
-    connect(FINI, &QPushButton::clicked, this, &BASSIN_G::FINI_CLICK);
+    connect(FINI, &QPushButton::clicked, this, &GeometryWindow::FINI_CLICK);
 
     auto* isoc = new ReleasePanel(this);
     isoc->released = [this](bool shift) { isochroneReleased(shift); };
@@ -88,7 +88,7 @@ void BASSIN_G::createControls() {
     // The square glyph of the symbol font, drawn with the platform's own square.
     CARRE = new QPushButton(QString(QChar(0x25A1)), this);
     CARRE->setGeometry(twips_rect(2220, kButtonTop, 210, kButtonHeight));
-    connect(CARRE, &QPushButton::clicked, this, &BASSIN_G::clickSquare);
+    connect(CARRE, &QPushButton::clicked, this, &GeometryWindow::clickSquare);
 
     for (int i = 0; i < 3; ++i) ETT[i] = new QLabel(this);
     ETT[0]->setStyleSheet("color: blue");
@@ -108,7 +108,7 @@ void BASSIN_G::createControls() {
     CD_ISO->hide();
 }
 
-void BASSIN_G::setCaptions() {
+void GeometryWindow::setCaptions() {
     setWindowTitle(text(20, 1));
     ETT[0]->move(twips_to_px(1100), ETT[0]->y());
     ISOC->setText(text(23, 3));
@@ -116,7 +116,7 @@ void BASSIN_G::setCaptions() {
     BOP_ISO[1]->setText(text(24, 2));
 }
 
-void BASSIN_G::loadSetup() {
+void GeometryWindow::loadSetup() {
     ProjectState& s = ctx.state;
     finishing_ = false;
     // On a loaded catchment this also rebuilds the bounding box the inside test needs.
@@ -141,12 +141,12 @@ void BASSIN_G::loadSetup() {
 }
 
 // Design size: the plane of 5835 x 5205 twips under the button strip.
-QSize BASSIN_G::sizeHint() const { return twips_size(5835 + 60, 5205 + 390); }
+QSize GeometryWindow::sizeHint() const { return twips_size(5835 + 60, 5205 + 390); }
 
-void BASSIN_G::framed(QMdiSubWindow& frame) { frame.resize(frame.sizeHint()); }
+void GeometryWindow::framed(QMdiSubWindow& frame) { frame.resize(frame.sizeHint()); }
 
 // Resize: lay the controls out, then clear and redraw the plane.
-void BASSIN_G::resizeEvent(QResizeEvent* event) {
+void GeometryWindow::resizeEvent(QResizeEvent* event) {
     ChildWindow::resizeEvent(event);
     if (SAUT_RESIZE) {
         SAUT_RESIZE = false;
@@ -163,7 +163,7 @@ void BASSIN_G::resizeEvent(QResizeEvent* event) {
     redrawPlane();
 }
 
-void BASSIN_G::layoutControls(int w) {
+void GeometryWindow::layoutControls(int w) {
     const int h = px_to_twips(height());
     IDB->setGeometry(twips_rect(0, kPlaneTop, w - 60, h - 390));
     int carreRight = 0;
@@ -186,7 +186,7 @@ void BASSIN_G::layoutControls(int w) {
     ETT[2]->setGeometry(twips_rect(carreRight + 90, 0, std::max(0, readoutLeft - carreRight - 150), kPlaneTop));
 }
 
-void BASSIN_G::redrawPlane() {
+void GeometryWindow::redrawPlane() {
     const int16_t dim = ctx.state.DIM_SURF;
     IDB->setScale(0, dim, dim, 0);
     IDB->clear();
@@ -196,7 +196,7 @@ void BASSIN_G::redrawPlane() {
 
 // CARRE: sizes the window so that the plane is square; a window of the right size already
 // gets no resize event, so it is redrawn at once. A maximised window is first restored.
-void BASSIN_G::clickSquare() {
+void GeometryWindow::clickSquare() {
     QMdiSubWindow* f = frame();
     if (f == nullptr) return;
     if (f->isMaximized() || f->isMinimized()) f->showNormal();
@@ -210,7 +210,7 @@ void BASSIN_G::clickSquare() {
     f->resize(target);
 }
 
-void BASSIN_G::REF(const QString& code) {
+void GeometryWindow::REF(const QString& code) {
     if (code.isEmpty()) return;
     IDB->clear();
     DESS_GEO(ctx.state, *IDB);
@@ -218,12 +218,12 @@ void BASSIN_G::REF(const QString& code) {
     loadSetup();
 }
 
-void BASSIN_G::FINI_VISIB() {
+void GeometryWindow::FINI_VISIB() {
     FINI->setEnabled(true);
     ISOC->setEnabled(true);
 }
 
-void BASSIN_G::FINI_CLICK() {
+void GeometryWindow::FINI_CLICK() {
     switch (ctx.state.ETAT_GEO) {
     case 0: closeOutline(); break;
     case 1: finishNetwork(); break;
@@ -234,13 +234,13 @@ void BASSIN_G::FINI_CLICK() {
     }
 }
 
-void BASSIN_G::enterChannelMode() {
+void GeometryWindow::enterChannelMode() {
     FINI->setText(text(21, 5));
     FINI->setEnabled(false);
     ISOC->setEnabled(false);
 }
 
-bool BASSIN_G::queryUnload() {
+bool GeometryWindow::queryUnload() {
     ProjectState& s = ctx.state;
     s.BSN_PRET = FAUX;
     if (s.GEO_FINIE == VRAI || s.FIN_APPLI == VRAI) return true;
@@ -249,15 +249,15 @@ bool BASSIN_G::queryUnload() {
     return false;
 }
 
-void BASSIN_G::unloadHandler() {
+void GeometryWindow::unloadHandler() {
     // A wait for a sub-basin outlet ends with its window; the next one starts idle.
     if (ctx.state.ETAT_GEO == 5) ctx.state.ETAT_GEO = 2;
     ctx.state.OUV_BASSIN_G = FAUX;
 }
 
-void BASSIN_G::onMouseDown(Qt::MouseButton, bool, double x, double y) { drawRubberBand(x, y, true); }
+void GeometryWindow::onMouseDown(Qt::MouseButton, bool, double x, double y) { drawRubberBand(x, y, true); }
 
-void BASSIN_G::onMouseMoved(Qt::MouseButtons buttons, bool, double x, double y) {
+void GeometryWindow::onMouseMoved(Qt::MouseButtons buttons, bool, double x, double y) {
     ProjectState& s = ctx.state;
     ETT[1]->setText(QString::fromStdString("x: " + format_number(x, "0") + "   y: " + format_number(y, "0")));
     if (s.ETAT_GEO == 5) return;
@@ -269,26 +269,26 @@ void BASSIN_G::onMouseMoved(Qt::MouseButtons buttons, bool, double x, double y) 
     drawRubberBand(x, y, false);
 }
 
-void BASSIN_G::onMouseUp(Qt::MouseButton, bool, double x, double y) {
+void GeometryWindow::onMouseUp(Qt::MouseButton, bool, double x, double y) {
     const int16_t sx = snap(x), sy = snap(y);
     switch (ctx.state.ETAT_GEO) {
-    case 0: AJ_CONTOUR(sx, sy); break;
+    case 0: addOutlinePoint(sx, sy); break;
     case 1:
-        if (!finishing_) AJ_NOEUD(sx, sy);
+        if (!finishing_) addNetworkNode(sx, sy);
         break;
-    case 5: EXU_SB(x, y); break;
-    case 6: AJ_CANAL(sx, sy); break;
+    case 5: placeSubbasinOutlet(x, y); break;
+    case 6: addChannelPoint(sx, sy); break;
     default: break;
     }
 }
 
-void BASSIN_G::onPlaneKey(int key) {
+void GeometryWindow::onPlaneKey(int key) {
     if (key != Qt::Key_Backspace && key != Qt::Key_Delete) return;
     bool removed = false;
     switch (ctx.state.ETAT_GEO) {
-    case 0: removed = SUP_CONTOUR(); break;
-    case 1: removed = !finishing_ && SUP_NOEUD(); break;
-    case 6: removed = SUP_CANAL(); break;
+    case 0: removed = removeOutlinePoint(); break;
+    case 1: removed = !finishing_ && removeNetworkNode(); break;
+    case 6: removed = removeChannelPoint(); break;
     default: break;
     }
     if (!removed) return;
@@ -298,7 +298,7 @@ void BASSIN_G::onPlaneKey(int key) {
 }
 
 // The rubber band joins the last confirmed point to the pointer without touching the kept image.
-void BASSIN_G::drawRubberBand(double x, double y, bool press) {
+void GeometryWindow::drawRubberBand(double x, double y, bool press) {
     const ProjectState& s = ctx.state;
     IDB->setPersistent(false);
     if (!press) IDB->refresh();
@@ -320,25 +320,25 @@ void BASSIN_G::drawRubberBand(double x, double y, bool press) {
 }
 
 // Pointer position to whole grid units: nearest, halves to even, clamped to the plane.
-int16_t BASSIN_G::snap(double v) const {
+int16_t GeometryWindow::snap(double v) const {
     const double r = std::nearbyint(v);
     return int16_t(std::clamp(r, 0.0, double(ctx.state.DIM_SURF)));
 }
 
-QString BASSIN_G::text(int record, int field) const {
+QString GeometryWindow::text(int record, int field) const {
     return table_text(ctx.texts, record, field);
 }
 
-void BASSIN_G::setInstruction(int record, int field) { ETT[2]->setText(text(record, field)); }
+void GeometryWindow::setInstruction(int record, int field) { ETT[2]->setText(text(record, field)); }
 
-void BASSIN_G::setCounter(int value) { ETT[0]->setText(QString::fromStdString(format_number(value, "00"))); }
+void GeometryWindow::setCounter(int value) { ETT[0]->setText(QString::fromStdString(format_number(value, "00"))); }
 
-void BASSIN_G::beepTwice() {
+void GeometryWindow::beepTwice() {
     ctx.services.beep();
     ctx.services.beep();
 }
 
-bool BASSIN_G::stillThere(const QPointer<BASSIN_G>& self, const ProjectState& state, uint64_t generation) {
+bool GeometryWindow::stillThere(const QPointer<GeometryWindow>& self, const ProjectState& state, uint64_t generation) {
     return !self.isNull() && !self->isUnloaded() && state.generation == generation;
 }
 

@@ -24,11 +24,11 @@ class DrawingArea;
 // Its handlers are spread over files by what they edit: geometry_window.cpp (controls, layout,
 // pointer and keyboard dispatch), outline_editing.cpp, network_editing.cpp, channel_editing.cpp,
 // subbasin_placing.cpp and flow_paths.cpp. Every handler looks at ETAT_GEO first.
-class BASSIN_G : public ChildWindow {
+class GeometryWindow : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit BASSIN_G(AppContext& context);
+    explicit GeometryWindow(AppContext& context);
 
     // The plane, in grid units: (0, DIM_SURF) top-left to (DIM_SURF, 0) bottom-right.
     DrawingArea& plane() const { return *IDB; }
@@ -80,29 +80,29 @@ private:
     void setCounter(int value);
     void beepTwice();
     // True while this window and the catchment it started on are still there after a yield.
-    static bool stillThere(const QPointer<BASSIN_G>& self, const ProjectState& state, uint64_t generation);
+    static bool stillThere(const QPointer<GeometryWindow>& self, const ProjectState& state, uint64_t generation);
 
     // outline_editing.cpp
-    void AJ_CONTOUR(int16_t x, int16_t y);
-    bool SUP_CONTOUR();
+    void addOutlinePoint(int16_t x, int16_t y);
+    bool removeOutlinePoint();
     void closeOutline();
     bool runRaster();
     void drawEdit(const EditResult& result);
 
     // network_editing.cpp
-    void AJ_NOEUD(int16_t x, int16_t y);
-    bool SUP_NOEUD();
+    void addNetworkNode(int16_t x, int16_t y);
+    bool removeNetworkNode();
     void finishNetwork();
     bool attachCells();
     void completeNetwork();
 
     // channel_editing.cpp
-    void AJ_CANAL(int16_t x, int16_t y);
-    bool SUP_CANAL();
+    void addChannelPoint(int16_t x, int16_t y);
+    bool removeChannelPoint();
     void finishChannel();
 
     // subbasin_placing.cpp
-    void EXU_SB(double x, double y);
+    void placeSubbasinOutlet(double x, double y);
     void finishSubbasinPlacing(int16_t n);
 
     // flow_paths.cpp

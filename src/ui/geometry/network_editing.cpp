@@ -10,7 +10,7 @@
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
-#include "ui/runoff/hydro_u.h"
+#include "ui/runoff/unit_hydrograph_window.h"
 #include "ui/shell/main_window.h"
 
 #include <QLabel>
@@ -33,7 +33,7 @@ std::string attachProgress(const ProjectState& s, int32_t first) {
 
 }  // namespace
 
-void BASSIN_G::AJ_NOEUD(int16_t x, int16_t y) {
+void GeometryWindow::addNetworkNode(int16_t x, int16_t y) {
     ProjectState& s = ctx.state;
     const EditResult result = kalven::AJ_NOEUD(s, edit, x, y);
     if (!result.accepted()) {
@@ -46,7 +46,7 @@ void BASSIN_G::AJ_NOEUD(int16_t x, int16_t y) {
     AFF_CARAC(ctx, 0);
 }
 
-bool BASSIN_G::SUP_NOEUD() {
+bool GeometryWindow::removeNetworkNode() {
     ProjectState& s = ctx.state;
     if (!kalven::SUP_NOEUD(s)) return false;
     AFF_CARAC(ctx, 0);
@@ -57,7 +57,7 @@ bool BASSIN_G::SUP_NOEUD() {
 
 // Finish in network mode. While the raster still runs only the request is noted; the raster
 // calls this again when it ends.
-void BASSIN_G::finishNetwork() {
+void GeometryWindow::finishNetwork() {
     edit.FIN_DEMANDEE = true;
     ETT[0]->clear();
     FINI->hide();
@@ -71,10 +71,10 @@ void BASSIN_G::finishNetwork() {
 
 // Resampling and RATTACHE, with the attachment's progress and its paths that leave the outline;
 // false when the window or its catchment went during a yield.
-bool BASSIN_G::attachCells() {
+bool GeometryWindow::attachCells() {
     ProjectState& s = ctx.state;
     Services& services = ctx.services;
-    const QPointer<BASSIN_G> self(this);
+    const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
     finish_network_nodes(s);
     const Yield yield = [&](int32_t first) {
@@ -100,12 +100,12 @@ bool BASSIN_G::attachCells() {
     return true;
 }
 
-void BASSIN_G::completeNetwork() {
+void GeometryWindow::completeNetwork() {
     ProjectState& s = ctx.state;
     s.GEO_FINIE = VRAI;
     s.HTOT_SB.assign(1, 0.0f);
     CALC_HU(s, true);
-    HYDRO_U& unitWindow = ctx.windows.show<HYDRO_U>();
+    UnitHydrographWindow& unitWindow = ctx.windows.show<UnitHydrographWindow>();
     if (s.TUT_ACTIF == VRAI && unitWindow.frame() != nullptr) unitWindow.frame()->showMinimized();
     setInstruction(22, 1);
     FINI->setText(text(22, 2));

@@ -15,7 +15,7 @@
 
 namespace kalven {
 
-void BASSIN_G::AJ_CONTOUR(int16_t x, int16_t y) {
+void GeometryWindow::addOutlinePoint(int16_t x, int16_t y) {
     ProjectState& s = ctx.state;
     const EditResult result = kalven::AJ_CONTOUR(s, edit, x, y);
     if (!result.accepted()) {
@@ -34,7 +34,7 @@ void BASSIN_G::AJ_CONTOUR(int16_t x, int16_t y) {
     setCounter(s.NB_CONTOUR);
 }
 
-bool BASSIN_G::SUP_CONTOUR() {
+bool GeometryWindow::removeOutlinePoint() {
     ProjectState& s = ctx.state;
     if (!kalven::SUP_CONTOUR(s)) return false;
     if (s.NB_CONTOUR == 0) {
@@ -51,7 +51,7 @@ bool BASSIN_G::SUP_CONTOUR() {
 
 // Finish while the outline is drawn: close it, start the network, run the raster; a Finish
 // pressed in network mode during the raster finishes the network as soon as it ends.
-void BASSIN_G::closeOutline() {
+void GeometryWindow::closeOutline() {
     ProjectState& s = ctx.state;
     const EditResult result = close_outline(s);
     if (!result.accepted()) {
@@ -69,10 +69,10 @@ void BASSIN_G::closeOutline() {
 }
 
 // BXY_IN with a yield per column; false when the window or its catchment went meanwhile.
-bool BASSIN_G::runRaster() {
+bool GeometryWindow::runRaster() {
     ProjectState& s = ctx.state;
     Services& services = ctx.services;
-    const QPointer<BASSIN_G> self(this);
+    const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
     const int lastOdd = s.DIM_SURF % 2 == 1 ? s.DIM_SURF : s.DIM_SURF - 1;
     ETT[0]->show();
@@ -97,7 +97,7 @@ bool BASSIN_G::runRaster() {
     return stillThere(self, s, generation);
 }
 
-void BASSIN_G::drawEdit(const EditResult& result) {
+void GeometryWindow::drawEdit(const EditResult& result) {
     const ProjectState& s = ctx.state;
     const int i = result.index;
     switch (result.redraw) {

@@ -33,8 +33,8 @@ bool chosen(const ProjectState& s, int n, int w) {
     return w == n;
 }
 
-BASSIN_G& geometry_window_shown(AppContext& ctx) {
-    BASSIN_G& g = ctx.windows.show<BASSIN_G>();
+GeometryWindow& geometry_window_shown(AppContext& ctx) {
+    GeometryWindow& g = ctx.windows.show<GeometryWindow>();
     if (QMdiSubWindow* frame = g.frame(); frame != nullptr && frame->isMinimized()) frame->showNormal();
     return g;
 }
@@ -43,7 +43,7 @@ BASSIN_G& geometry_window_shown(AppContext& ctx) {
 
 void AFF_SB(AppContext& ctx, int n) {
     ProjectState& s = ctx.state;
-    const QPointer<BASSIN_G> window(&geometry_window_shown(ctx));
+    const QPointer<GeometryWindow> window(&geometry_window_shown(ctx));
     const uint64_t generation = s.generation;
     DrawingArea& plane = window->plane();
     plane.clear();

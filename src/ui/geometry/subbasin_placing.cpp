@@ -11,8 +11,8 @@
 #include "ui/platform/notifications.h"
 #include "ui/platform/services.h"
 #include "ui/platform/twips.h"
-#include "ui/runoff/hydro_g.h"
-#include "ui/runoff/hydro_u.h"
+#include "ui/runoff/flood_hydrograph_window.h"
+#include "ui/runoff/unit_hydrograph_window.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -29,7 +29,7 @@ constexpr int kTutorialSubbasinTop = 6340;
 // A sub-basin number: the next click on the plane places its outlet. Only a complete, idle
 // catchment waits for one: during an animation the stop hand-shake needs modes 4 and 3, and a
 // half-drawn channel would be abandoned, so the request is refused with a beep there.
-void BASSIN_G::REF_SB(const QString& code) {
+void GeometryWindow::REF_SB(const QString& code) {
     if (code.isEmpty()) return;
     ProjectState& s = ctx.state;
     const int16_t n = round_int16(decimal_value(code.toStdString()));
@@ -44,7 +44,7 @@ void BASSIN_G::REF_SB(const QString& code) {
 }
 
 // EXU_SB: the release in mode 5, at the unsnapped pointer position (grid units).
-void BASSIN_G::EXU_SB(double x, double y) {
+void GeometryWindow::placeSubbasinOutlet(double x, double y) {
     ProjectState& s = ctx.state;
     const int16_t n = edit.NUM_SB;
     // Zero while a placement is finishing: releases during its yields place nothing.
@@ -64,19 +64,19 @@ void BASSIN_G::EXU_SB(double x, double y) {
     IDB->circle(outlet.x, outlet.y, 1.25, GEO_NOIR);
     IDB->circle(outlet.x, outlet.y, 0.6, GEO_BLEU);
     place_subbasin(s, choice.point, n);
-    notify_if_open<HYDRO_U>(ctx.windows, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X");
-    notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+    notify_if_open<UnitHydrographWindow>(ctx.windows, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
+    notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
     finishSubbasinPlacing(n);
 }
 
 // The sub-basin window shows the new sub-basin (which paints its cells here, yielding), then the
 // window goes back to idle unless it was closed, the catchment replaced or a new wait started.
-void BASSIN_G::finishSubbasinPlacing(int16_t n) {
+void GeometryWindow::finishSubbasinPlacing(int16_t n) {
     ProjectState& s = ctx.state;
     Services& services = ctx.services;  // this window may be gone after the yields below
-    const QPointer<BASSIN_G> self(this);
+    const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
-    S_BAS_C& subbasin = ctx.windows.show<S_BAS_C>();
+    SubbasinWindow& subbasin = ctx.windows.show<SubbasinWindow>();
     if (s.TUT_ACTIF == VRAI && subbasin.frame() != nullptr)
         subbasin.frame()->move(twips_point(0, kTutorialSubbasinTop));
     subbasin.REF(QString::number(n));

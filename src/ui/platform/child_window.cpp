@@ -5,7 +5,9 @@
 
 namespace kalven {
 
-ChildWindow::ChildWindow(AppContext& context) : ctx(context) {}
+ChildWindow::ChildWindow(AppContext& context, const char* describedName) : ctx(context) {
+    setObjectName(describedName);
+}
 
 QMdiSubWindow* ChildWindow::frame() const {
     return qobject_cast<QMdiSubWindow*>(parentWidget());

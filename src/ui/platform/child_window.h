@@ -11,11 +11,12 @@ struct AppContext;
 
 // A derived window's constructor is its Load handler (it sets its OUV_ marker);
 // unloadHandler() is its Unload handler (it clears the marker). Derived classes
-// take exactly (AppContext&) in their constructor so that ChildWindows can create them.
+// take exactly (AppContext&) in their own constructor so that ChildWindows can create them.
 class ChildWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ChildWindow(AppContext& context);
+    // describedName is the window's name in the description (BASSIN_G...), kept as its object name.
+    ChildWindow(AppContext& context, const char* describedName);
 
     // The frame that holds the window inside the main window; nullptr before it is placed.
     QMdiSubWindow* frame() const;

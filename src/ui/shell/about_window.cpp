@@ -4,7 +4,7 @@
 #include "ui/platform/picture_box.h"
 #include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
-#include "ui/shell/centre_fen.h"
+#include "ui/shell/centred_window.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/pictures.h"
 
@@ -35,7 +35,7 @@ W* passive(W* widget) {
 }  // namespace
 
 AboutWindow::AboutWindow(AppContext& context)
-    : ChildWindow(context),
+    : ChildWindow(context, "Prima3"),
       IMAG_F(passive(new PictureBox(pictures::ABOUT_FR, this))),
       IMAG_E(passive(new PictureBox(pictures::ABOUT_EN, this))) {
     setObjectName("Prima3");

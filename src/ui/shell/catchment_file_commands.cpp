@@ -8,8 +8,8 @@
 #include "ui/platform/notifications.h"
 #include "ui/platform/services.h"
 #include "ui/platform/table_text.h"
-#include "ui/runoff/hydro_g.h"
-#include "ui/runoff/hydro_u.h"
+#include "ui/runoff/flood_hydrograph_window.h"
+#include "ui/runoff/unit_hydrograph_window.h"
 #include "ui/shell/file_command_support.h"
 #include "ui/shell/main_window.h"
 
@@ -26,13 +26,13 @@ FileKind catchment_kind(AppContext& ctx) {
 void show_loaded_catchment(AppContext& ctx) {
     ProjectState& s = ctx.state;
     ChildWindows& w = ctx.windows;
-    notify_if_open<BASSIN_C>(w, s.OUV_BASSIN_C, &BASSIN_C::REF, "X");
-    w.unload<S_BAS_C>();
-    notify_if_open<BASSIN_G>(w, s.OUV_BASSIN_G, &BASSIN_G::REF, "X");
-    notify_if_open<HYDRO_U>(w, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X");
-    notify_if_open<HYDRO_G>(w, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
-    w.show<BASSIN_C>();
-    w.show<BASSIN_G>();
+    notify_if_open<CharacteristicsWindow>(w, s.OUV_BASSIN_C, &CharacteristicsWindow::REF, "X");
+    w.unload<SubbasinWindow>();
+    notify_if_open<GeometryWindow>(w, s.OUV_BASSIN_G, &GeometryWindow::REF, "X");
+    notify_if_open<UnitHydrographWindow>(w, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
+    notify_if_open<FloodHydrographWindow>(w, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
+    w.show<CharacteristicsWindow>();
+    w.show<GeometryWindow>();
 }
 
 // Cells whose straight path to the network leaves the outline make the travel times approximate.

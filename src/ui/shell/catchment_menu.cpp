@@ -20,12 +20,12 @@ void MainWindow::connectCatchmentMenu() {
 
 // Shows BASSIN_C, then BASSIN_G, so that the geometry window ends up in front.
 void MainWindow::BAS_GEO_CLICK() {
-    windows_.show<BASSIN_C>();
-    windows_.show<BASSIN_G>();
+    windows_.show<CharacteristicsWindow>();
+    windows_.show<GeometryWindow>();
 }
 
 // Shows the catchment characteristics window BASSIN_C.
-void MainWindow::BAS_CAR_Click() { windows_.show<BASSIN_C>(); }
+void MainWindow::BAS_CAR_Click() { windows_.show<CharacteristicsWindow>(); }
 
 // Also after a cancelled load, an open channel or routed hydrograph window goes.
 void MainWindow::BAS_CH_Click() {

@@ -27,7 +27,7 @@ constexpr int START_HEIGHT = 6600;
 }  // namespace
 
 InformWindow::InformWindow(AppContext& context)
-    : ChildWindow(context),
+    : ChildWindow(context, "INFORM"),
       TH(new QPlainTextEdit(this)),
       B_OPS(new QPushButton("+", this)),
       OPS(new QFrame(this)) {

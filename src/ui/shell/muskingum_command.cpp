@@ -16,7 +16,7 @@ void MainWindow::MUSK_START() {
     s.PT_CANAL.assign(31, PointCanal{});
     s.Q_ACH.assign(1, 0.0f);
     s.NB_PT_CANAL = 0;
-    BASSIN_G& geometry = windows_.load<BASSIN_G>();
+    GeometryWindow& geometry = windows_.load<GeometryWindow>();
     geometry.plane().clear();
     DESS_GEO(s, geometry.plane());
     s.PT_CANAL[0].x = s.PTS_CONTOUR[0].x;

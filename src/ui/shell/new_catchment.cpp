@@ -9,8 +9,8 @@
 #include "ui/platform/notifications.h"
 #include "ui/platform/services.h"
 #include "ui/platform/table_text.h"
-#include "ui/runoff/hydro_g.h"
-#include "ui/runoff/hydro_u.h"
+#include "ui/runoff/flood_hydrograph_window.h"
+#include "ui/runoff/unit_hydrograph_window.h"
 
 #include <QPointer>
 
@@ -21,7 +21,7 @@ void MainWindow::NEW_BASSIN() {
     s.FICH_BSN.clear();
     menus_.BAS_SFICH->setText(table_text(ctx_.texts, 3, 1));
     menus_.BAS_SFICH->setEnabled(false);
-    windows_.load<BASSIN_G>().plane().clear();
+    windows_.load<GeometryWindow>().plane().clear();
 
     // A running flow-path or isochrone animation sees the stop request and ends.
     if (s.ETAT_GEO == 4) {
@@ -35,11 +35,11 @@ void MainWindow::NEW_BASSIN() {
     reset_catchment(s, ctx_.texts);
     menus_.BAS_SAV->setEnabled(false);
 
-    windows_.unload<HYDRO_G>();
-    windows_.unload<HYDRO_U>();
-    windows_.unload<S_BAS_C>();
-    notify_if_open<BASSIN_C>(windows_, s.OUV_BASSIN_C, &BASSIN_C::REF, "X");
-    notify_if_open<BASSIN_G>(windows_, s.OUV_BASSIN_G, &BASSIN_G::REF, "X");
+    windows_.unload<FloodHydrographWindow>();
+    windows_.unload<UnitHydrographWindow>();
+    windows_.unload<SubbasinWindow>();
+    notify_if_open<CharacteristicsWindow>(windows_, s.OUV_BASSIN_C, &CharacteristicsWindow::REF, "X");
+    notify_if_open<GeometryWindow>(windows_, s.OUV_BASSIN_G, &GeometryWindow::REF, "X");
     unloadRoutedHydrograph();
     unloadChannelWindow();
     BAS_GEO_CLICK();

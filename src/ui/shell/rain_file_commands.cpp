@@ -3,8 +3,8 @@
 #include "core/runoff/losses.h"
 #include "core/state/rain_file.h"
 #include "ui/platform/services.h"
-#include "ui/runoff/gr_scs.h"
-#include "ui/runoff/pluie_b.h"
+#include "ui/runoff/scs_table_window.h"
+#include "ui/runoff/rain_editor.h"
 #include "ui/shell/file_command_support.h"
 #include "ui/shell/main_window.h"
 
@@ -18,10 +18,10 @@ FileKind rain_kind(AppContext& ctx) {
 
 // The windows drawn from the old rain go; the raw-rain window reopens on the new one.
 void show_loaded_rain(AppContext& ctx) {
-    ctx.windows.unload<GR_SCS>();
-    ctx.windows.unload<PLUIE_B>();
+    ctx.windows.unload<ScsTableWindow>();
+    ctx.windows.unload<RainEditor>();
     ctx.main.unloadRoutedHydrograph();
-    ctx.windows.show<PLUIE_B>();
+    ctx.windows.show<RainEditor>();
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 
 #include "core/state/defaults.h"
 #include "ui/platform/table_text.h"
-#include "ui/runoff/gr_scs.h"
-#include "ui/runoff/pluie_b.h"
+#include "ui/runoff/scs_table_window.h"
+#include "ui/runoff/rain_editor.h"
 
 namespace kalven {
 
@@ -24,7 +24,7 @@ void MainWindow::connectRainAndHydrographMenus() {
 }
 
 // Shows the raw-rain window PLUIE_B.
-void MainWindow::PLU_DEF_Click() { windows_.show<PLUIE_B>(); }
+void MainWindow::PLU_DEF_Click() { windows_.show<RainEditor>(); }
 
 void MainWindow::PLU_CH_Click() { CHARGE_PLU(); }
 
@@ -33,8 +33,8 @@ void MainWindow::PLU_NEW_Click() {
     ctx_.state.FICH_PLU.clear();
     menus_.PLU_SFICH->setText(table_text(ctx_.texts, 5, 1));
     menus_.PLU_SFICH->setEnabled(false);
-    windows_.unload<PLUIE_B>();
-    windows_.unload<GR_SCS>();
+    windows_.unload<RainEditor>();
+    windows_.unload<ScsTableWindow>();
     unloadRoutedHydrograph();
     PLUIE_DEFAUT(ctx_.state);
     PLU_DEF_Click();

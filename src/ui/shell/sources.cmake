@@ -4,7 +4,7 @@ target_sources(kalven_ui PRIVATE
   shell/catchment_file_commands.cpp
   shell/catchment_files.cpp
   shell/catchment_menu.cpp
-  shell/centre_fen.cpp
+  shell/centred_window.cpp
   shell/file_command_support.cpp
   shell/help.cpp
   shell/hydrograph_menu.cpp

@@ -2,7 +2,7 @@
 
 #include "ui/platform/picture_box.h"
 #include "ui/platform/twips.h"
-#include "ui/shell/centre_fen.h"
+#include "ui/shell/centred_window.h"
 #include "ui/shell/pictures.h"
 
 #include <QCloseEvent>

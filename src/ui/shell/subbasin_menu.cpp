@@ -7,8 +7,8 @@
 #include "ui/geometry/subbasin_display.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/notifications.h"
-#include "ui/runoff/hydro_g.h"
-#include "ui/runoff/hydro_u.h"
+#include "ui/runoff/flood_hydrograph_window.h"
+#include "ui/runoff/unit_hydrograph_window.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -29,9 +29,9 @@ void MainWindow::connectSubbasinMenu() {
 
 // Shows (or restores) BASSIN_G and writes i to its REF_SB: the next click places the outlet.
 void MainWindow::NEW_SB_Click(int i) {
-    BASSIN_G* g = windows_.loaded<BASSIN_G>();
+    GeometryWindow* g = windows_.loaded<GeometryWindow>();
     if (ctx_.state.OUV_BASSIN_G != VRAI || g == nullptr) {
-        g = &windows_.show<BASSIN_G>();
+        g = &windows_.show<GeometryWindow>();
     } else if (g->frame() != nullptr && g->frame()->isMinimized()) {
         g->frame()->showNormal();
     }
@@ -41,7 +41,7 @@ void MainWindow::NEW_SB_Click(int i) {
 }
 
 // Writes i to REF of S_BAS_C, which loads that window when needed.
-void MainWindow::CARA_SB_Click(int i) { windows_.show<S_BAS_C>().REF(QString::number(i)); }
+void MainWindow::CARA_SB_Click(int i) { windows_.show<SubbasinWindow>().REF(QString::number(i)); }
 
 // Shows sub-basins in BASSIN_G: selector 0 the active ones, i that one, -1 all (k = 5).
 void MainWindow::VOIR_SB_Click(int k) { AFF_SB(ctx_, k == 5 ? AFF_SB_ALL : k); }
@@ -50,18 +50,18 @@ void MainWindow::VOIR_SB_Click(int k) { AFF_SB(ctx_, k == 5 ? AFF_SB_ALL : k); }
 void MainWindow::ACT_SB_Click(int i) {
     ProjectState& s = ctx_.state;
     set_subbasin_active(s, int16_t(i), menus_.ACT_SB[i]->isChecked());
-    notify_if_open<HYDRO_U>(windows_, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X");
-    notify_if_open<HYDRO_G>(windows_, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+    notify_if_open<UnitHydrographWindow>(windows_, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
+    notify_if_open<FloodHydrographWindow>(windows_, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
 }
 
 // No confirmation: the sub-basin's network points go back to the main catchment.
 void MainWindow::SUP_SB_Click(int i) {
     ProjectState& s = ctx_.state;
     delete_subbasin(s, int16_t(i));
-    if (s.OUV_S_BAS_C == i) windows_.unload<S_BAS_C>();
-    notify_if_open<HYDRO_U>(windows_, s.OUV_HYDRO_U, &HYDRO_U::REF_X, "X");
-    notify_if_open<HYDRO_G>(windows_, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
-    notify_if_open<BASSIN_G>(windows_, s.OUV_BASSIN_G, &BASSIN_G::REF, "X");
+    if (s.OUV_S_BAS_C == i) windows_.unload<SubbasinWindow>();
+    notify_if_open<UnitHydrographWindow>(windows_, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
+    notify_if_open<FloodHydrographWindow>(windows_, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
+    notify_if_open<GeometryWindow>(windows_, s.OUV_BASSIN_G, &GeometryWindow::REF, "X");
 }
 
 }  // namespace kalven

@@ -22,9 +22,9 @@ namespace {
 
 // Both windows as "Geometrie ..." opens them, with the 10..30 square drawn and rasterised
 // (100 cells, perimeter 80) and, when asked, the network finished.
-BASSIN_C& squareCatchment(WindowApp& app, bool withNetwork) {
+CharacteristicsWindow& squareCatchment(WindowApp& app, bool withNetwork) {
     app.main->BAS_GEO_CLICK();
-    BASSIN_G& g = *app.main->windows().loaded<BASSIN_G>();
+    GeometryWindow& g = *app.main->windows().loaded<GeometryWindow>();
     for (auto [x, y] : std::vector<std::pair<int, int>>{{10, 10}, {30, 10}, {30, 30}, {10, 30}})
         clickAt(g.plane(), x, y);
     QTest::mouseClick(g.finishButton(), Qt::LeftButton);
@@ -33,7 +33,7 @@ BASSIN_C& squareCatchment(WindowApp& app, bool withNetwork) {
         clickAt(g.plane(), 28, 12);
         QTest::mouseClick(g.finishButton(), Qt::LeftButton);
     }
-    return *app.main->windows().loaded<BASSIN_C>();
+    return *app.main->windows().loaded<CharacteristicsWindow>();
 }
 
 // Replaces the text of a box as a student does: select all, type, leave with Tab.
@@ -45,7 +45,7 @@ void typeInto(QLineEdit* box, const QString& text) {
 
 void leave(QLineEdit* box) { QTest::keyClick(box, Qt::Key_Tab); }
 
-void apply(BASSIN_C& c) { QTest::mouseClick(c.applyButton(), Qt::LeftButton); }
+void apply(CharacteristicsWindow& c) { QTest::mouseClick(c.applyButton(), Qt::LeftButton); }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ private slots:
     void opensWithEveryNameAndBlueLabels() {
         WindowApp app;
         app.main->BAS_GEO_CLICK();
-        BASSIN_C& c = *app.main->windows().loaded<BASSIN_C>();
+        CharacteristicsWindow& c = *app.main->windows().loaded<CharacteristicsWindow>();
         QCOMPARE(app.state.OUV_BASSIN_C, VRAI);
         QCOMPARE(c.windowTitle(), app.text(30, 1));
         QCOMPARE(c.coverList()->count(), 15);
@@ -68,12 +68,12 @@ private slots:
         QVERIFY(c.valueLabel(0)->styleSheet().contains("blue"));
         QCOMPARE(c.valueLabel(0)->text(), app.text(71, 1) + app.text(71, 5) + app.text(71, 2));
         // The geometry window is in front.
-        QCOMPARE(app.main->area().activeSubWindow(), app.main->windows().loaded<BASSIN_G>()->frame());
+        QCOMPARE(app.main->area().activeSubWindow(), app.main->windows().loaded<GeometryWindow>()->frame());
     }
 
     void areaPerimeterAndLengthTexts() {
         WindowApp app;
-        BASSIN_C& c = squareCatchment(app, false);
+        CharacteristicsWindow& c = squareCatchment(app, false);
         typeInto(c.unitBox(), "10");
         QVERIFY(c.valueLabel(0)->styleSheet().contains("red"));
         apply(c);
@@ -93,7 +93,7 @@ private slots:
     void velocityLabelsSwitchFormatAtOneMetrePerSecond() {
         WindowApp app;
         app.main->BAS_GEO_CLICK();
-        BASSIN_C& c = *app.main->windows().loaded<BASSIN_C>();
+        CharacteristicsWindow& c = *app.main->windows().loaded<CharacteristicsWindow>();
         c.coverList()->setCurrentIndex(14);  // e^a = 0.5 m/s at 1 %
         typeInto(c.catchmentSlopeBox(), "3.9");
         apply(c);
@@ -107,7 +107,7 @@ private slots:
     void slopeBoxOpenRangeAndFocusCheck() {
         WindowApp app;
         app.main->BAS_GEO_CLICK();
-        BASSIN_C& c = *app.main->windows().loaded<BASSIN_C>();
+        CharacteristicsWindow& c = *app.main->windows().loaded<CharacteristicsWindow>();
         c.show();
         const float before = app.state.BV[0].PENTE_B;
         typeInto(c.catchmentSlopeBox(), "0");
@@ -127,7 +127,7 @@ private slots:
     void applyWarnsOfASteepWatercourse() {
         WindowApp app;
         app.main->BAS_GEO_CLICK();
-        BASSIN_C& c = *app.main->windows().loaded<BASSIN_C>();
+        CharacteristicsWindow& c = *app.main->windows().loaded<CharacteristicsWindow>();
         typeInto(c.riverSlopeBox(), "8");
         apply(c);
         QCOMPARE(int(app.services.messages.size()), 1);
@@ -141,7 +141,7 @@ private slots:
 
     void applyRecomputesTheTravelTimes() {
         WindowApp app;
-        BASSIN_C& c = squareCatchment(app, true);
+        CharacteristicsWindow& c = squareCatchment(app, true);
         const int32_t before = app.state.TC_BV;
         QVERIFY(before > 0);
         typeInto(c.unitBox(), "20");
@@ -152,7 +152,7 @@ private slots:
 
     void shapeIndicesNeedTheWholeGeometry() {
         WindowApp app;
-        BASSIN_C& c = squareCatchment(app, false);
+        CharacteristicsWindow& c = squareCatchment(app, false);
         QTest::mouseClick(c.indicesButton(), Qt::LeftButton);
         QCOMPARE(app.services.messages.back().text, app.text(76, 1));
         QCOMPARE(app.services.messages.back().title, app.text(76, 2));
@@ -160,7 +160,7 @@ private slots:
 
     void shapeIndicesOfTheSquare() {
         WindowApp app;
-        BASSIN_C& c = squareCatchment(app, true);
+        CharacteristicsWindow& c = squareCatchment(app, true);
         QTest::mouseClick(c.indicesButton(), Qt::LeftButton);
         const test::RecordedMessage& m = app.services.messages.back();
         QCOMPARE(m.icon, MessageIcon::Information);
@@ -172,7 +172,7 @@ private slots:
     void commentIsKeptWithoutApply() {
         WindowApp app;
         app.main->BAS_GEO_CLICK();
-        BASSIN_C& c = *app.main->windows().loaded<BASSIN_C>();
+        CharacteristicsWindow& c = *app.main->windows().loaded<CharacteristicsWindow>();
         c.commentBox()->setFocus();
         QTest::keyClicks(c.commentBox(), "Bassin versant test");
         QCOMPARE(app.state.COMMENT_BSN, std::string("Bassin versant test"));
@@ -182,7 +182,7 @@ private slots:
     void notificationReloadsTheBoxes() {
         WindowApp app;
         app.main->BAS_GEO_CLICK();
-        BASSIN_C& c = *app.main->windows().loaded<BASSIN_C>();
+        CharacteristicsWindow& c = *app.main->windows().loaded<CharacteristicsWindow>();
         app.state.UNITE = 25.0f;
         app.state.BV[0].TYPE_LIT = 3;
         c.REF("X");

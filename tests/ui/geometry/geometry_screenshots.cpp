@@ -28,7 +28,7 @@ const Points kOutline = {{50, 8},  {66, 14}, {78, 28}, {88, 46}, {84, 66}, {74, 
                          {38, 88}, {22, 76}, {14, 58}, {18, 38}, {30, 22}, {40, 14}};
 const Points kMainRiver = {{50, 24}, {54, 40}, {52, 56}, {56, 72}, {58, 84}};
 
-void clickAll(BASSIN_G& g, const Points& points) {
+void clickAll(GeometryWindow& g, const Points& points) {
     for (const auto& [x, y] : points) test::clickAt(g.plane(), x, y);
 }
 
@@ -42,10 +42,10 @@ void save(QWidget& widget, const QString& folder, const QString& name) {
 }
 
 // Both catchment windows side by side, the geometry one square, and the catchment drawn.
-BASSIN_G& drawCatchment(test::WindowApp& app) {
+GeometryWindow& drawCatchment(test::WindowApp& app) {
     app.main->BAS_GEO_CLICK();
-    BASSIN_C& c = *app.main->windows().loaded<BASSIN_C>();
-    BASSIN_G& g = *app.main->windows().loaded<BASSIN_G>();
+    CharacteristicsWindow& c = *app.main->windows().loaded<CharacteristicsWindow>();
+    GeometryWindow& g = *app.main->windows().loaded<GeometryWindow>();
     c.frame()->move(0, 0);
     g.frame()->setGeometry(c.frame()->width() + 4, 0, 560, 600);
     QTest::mouseClick(g.squareButton(), Qt::LeftButton);
@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
 
     test::WindowApp app(100, language);
     app.main->resize(1200, 760);
-    BASSIN_G& g = drawCatchment(app);
-    BASSIN_C& c = *app.main->windows().loaded<BASSIN_C>();
+    GeometryWindow& g = drawCatchment(app);
+    CharacteristicsWindow& c = *app.main->windows().loaded<CharacteristicsWindow>();
     // The unit hydrograph opens by itself when the network is finished; keep it out of the way.
     if (QMdiSubWindow* unit = app.main->area().activeSubWindow(); unit != g.frame() && unit != c.frame())
         unit->setGeometry(0, c.frame()->height() + 4, c.frame()->width(), 260);

@@ -23,27 +23,27 @@ constexpr int kGreen = 0x00FF00;
 
 using Points = std::vector<std::pair<int, int>>;
 
-BASSIN_G& openGeometry(WindowApp& app) {
+GeometryWindow& openGeometry(WindowApp& app) {
     app.main->BAS_GEO_CLICK();
-    BASSIN_G* g = app.main->windows().loaded<BASSIN_G>();
+    GeometryWindow* g = app.main->windows().loaded<GeometryWindow>();
     QTest::qWait(1);
     return *g;
 }
 
-void clickAll(BASSIN_G& g, const Points& points) {
+void clickAll(GeometryWindow& g, const Points& points) {
     for (const auto& [x, y] : points) clickAt(g.plane(), x, y);
 }
 
-void pressFinish(BASSIN_G& g) { QTest::mouseClick(g.finishButton(), Qt::LeftButton); }
+void pressFinish(GeometryWindow& g) { QTest::mouseClick(g.finishButton(), Qt::LeftButton); }
 
 // The 10..30 square with its outlet at (10, 10), closed and rasterised.
-void drawSquare(BASSIN_G& g) {
+void drawSquare(GeometryWindow& g) {
     clickAll(g, {{10, 10}, {30, 10}, {30, 30}, {10, 30}});
     pressFinish(g);
 }
 
 // The square and the network (10, 10) -> (20, 20) -> (28, 12), finished.
-void drawSquareCatchment(BASSIN_G& g) {
+void drawSquareCatchment(GeometryWindow& g) {
     drawSquare(g);
     clickAll(g, {{20, 20}, {28, 12}});
     pressFinish(g);
@@ -66,7 +66,7 @@ class GeometryWindowTest : public QObject {
 private slots:
     void opensWaitingForTheOutlet() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         QCOMPARE(app.state.OUV_BASSIN_G, VRAI);
         QCOMPARE(g.windowTitle(), app.text(20, 1));
         QCOMPARE(g.label(2)->text(), app.text(21, 1));
@@ -79,7 +79,7 @@ private slots:
 
     void squareDrawnByClicks() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         clickAt(g.plane(), 10, 10);
         QVERIFY(g.finishButton()->isVisible());
         QVERIFY(!g.finishButton()->isEnabled());
@@ -106,7 +106,7 @@ private slots:
 
     void releaseOutsideThePlaneIsClamped() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         clickAt(g.plane(), 10, 10);
         test::pressAt(g.plane(), 20, 20);
         test::releaseAt(g.plane(), 60, -5);
@@ -115,7 +115,7 @@ private slots:
 
     void refusedVerticesBeepTwice() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         clickAll(g, {{10, 10}, {30, 10}});
         clickAt(g.plane(), 10, 10);  // on the outlet
         QCOMPARE(app.services.beeps, 2);
@@ -130,7 +130,7 @@ private slots:
 
     void refusedClosingBeepsOnceAndBackspaceMends() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         clickAll(g, {{20, 20}, {30, 20}, {30, 30}, {10, 30}, {10, 10}, {40, 10}, {40, 25}});
         QCOMPARE(app.services.beeps, 0);
         pressFinish(g);
@@ -146,7 +146,7 @@ private slots:
 
     void backspaceOnTheOutletStartsOver() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         clickAt(g.plane(), 10, 10);
         QTest::keyClick(&g.plane(), Qt::Key_Delete);
         QCOMPARE(app.state.NB_CONTOUR, int16_t(0));
@@ -157,7 +157,7 @@ private slots:
 
     void networkExample() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         drawSquare(g);
         clickAt(g.plane(), 20, 20);
         QVERIFY(g.finishButton()->isEnabled());
@@ -181,7 +181,7 @@ private slots:
 
     void tributaryStartsFromThePressedNode() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         drawSquare(g);
         clickAll(g, {{20, 20}, {28, 12}});
         test::dragTo(g.plane(), 20, 20, 15, 25);
@@ -193,7 +193,7 @@ private slots:
 
     void finishDuringTheRasterFinishesWhenItEnds() {
         WindowApp app(1001);
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         clickAll(g, {{100, 100}, {300, 100}, {300, 300}, {100, 300}});
         int calls = 0;
         app.services.onProcessEvents = [&] {
@@ -210,7 +210,7 @@ private slots:
 
     void tooManyCellsLeaveTheNetworkUnfinished() {
         WindowApp app(1001);
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         clickAll(g, {{10, 10}, {990, 10}, {990, 990}, {10, 990}});
         pressFinish(g);
         QCOMPARE(int(app.services.messages.size()), 1);
@@ -228,7 +228,7 @@ private slots:
 
     void flowPathsStoppedHalfway() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         drawSquareCatchment(g);
         pressFinish(g);  // the whole animation
         const int fullGreen = countPixels(g.plane(), kGreen);
@@ -255,7 +255,7 @@ private slots:
 
     void minimiseAndRestoreKeepThePaths() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         drawSquareCatchment(g);
         pressFinish(g);
         const int green = countPixels(g.plane(), kGreen);
@@ -269,7 +269,7 @@ private slots:
 
     void newCatchmentDuringAnAnimation() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         drawSquareCatchment(g);
         int calls = 0;
         app.services.onProcessEvents = [&] {
@@ -277,7 +277,7 @@ private slots:
         };
         pressFinish(g);
         app.services.onProcessEvents = nullptr;
-        BASSIN_G* now = app.main->windows().loaded<BASSIN_G>();
+        GeometryWindow* now = app.main->windows().loaded<GeometryWindow>();
         QVERIFY(now != nullptr);
         QCOMPARE(app.state.ETAT_GEO, int16_t(0));
         QCOMPARE(app.state.NB_CONTOUR, int16_t(0));
@@ -291,9 +291,9 @@ private slots:
 
     void closingTheWindowDuringAnAnimation() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         drawSquareCatchment(g);
-        QPointer<BASSIN_G> window(&g);
+        QPointer<GeometryWindow> window(&g);
         int calls = 0;
         app.services.onProcessEvents = [&] {
             if (++calls == 20 && window) window->unload();
@@ -301,16 +301,16 @@ private slots:
         pressFinish(g);
         app.services.onProcessEvents = nullptr;
         QTest::qWait(1);
-        QVERIFY(app.main->windows().loaded<BASSIN_G>() == nullptr);
+        QVERIFY(app.main->windows().loaded<GeometryWindow>() == nullptr);
         QCOMPARE(app.state.OUV_BASSIN_G, FAUX);
         QCOMPARE(app.state.ETAT_GEO, int16_t(2));  // the menu may open it again
         app.main->BAS_GEO_CLICK();
-        QVERIFY(app.main->windows().loaded<BASSIN_G>() != nullptr);
+        QVERIFY(app.main->windows().loaded<GeometryWindow>() != nullptr);
     }
 
     void isochroneBandsOnThePlane() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         drawSquareCatchment(g);
         QTest::mouseClick(g.isochroneButton(), Qt::LeftButton);
         QCOMPARE(app.state.ETAT_GEO, int16_t(2));
@@ -331,7 +331,7 @@ private slots:
 
     void shiftKeepsTheWindowMinimisedDuringTheMap() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         drawSquareCatchment(g);
         bool minimisedMeanwhile = false;
         app.services.onProcessEvents = [&] { minimisedMeanwhile = minimisedMeanwhile || g.frame()->isMinimized(); };
@@ -344,7 +344,7 @@ private slots:
 
     void newCatchmentDuringTheRaster() {
         WindowApp app(301);
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         clickAll(g, {{10, 10}, {290, 10}, {290, 290}, {10, 290}});
         int calls = 0;
         app.services.onProcessEvents = [&] {
@@ -361,7 +361,7 @@ private slots:
 
     void clicksAnywhereNeverBreakTheState() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         for (double v : {-10.0, 0.0, 0.4, 25.0, 49.6, 50.0, 70.0}) clickAt(g.plane(), v, v);
         QCOMPARE(app.state.NB_CONTOUR, int16_t(3));
         for (int i = 0; i < 5; ++i) QTest::keyClick(&g.plane(), Qt::Key_Backspace);
@@ -385,7 +385,7 @@ private slots:
 
     void channelDrawnAfterTheMuskingumCommand() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         drawSquareCatchment(g);
         app.main->MUSK_START();
         QCOMPARE(app.state.ETAT_GEO, int16_t(6));
@@ -415,7 +415,7 @@ private slots:
 
     void loadedCatchmentKeepsItsInsideTest() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         drawSquareCatchment(g);
         const ProjectState finished = app.state;
         app.main->NEW_BASSIN();
@@ -435,14 +435,14 @@ private slots:
 
     void f1OpensTheGeometryHelp() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         QTest::keyClick(&g.plane(), Qt::Key_F1);
         QCOMPARE(app.state.OUV_INFORM, VRAI);
     }
 
     void closingMinimisesUntilComplete() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         clickAll(g, {{10, 10}, {30, 10}});
         QVERIFY(!g.unload());
         QVERIFY(g.frame()->isMinimized());
@@ -452,7 +452,7 @@ private slots:
 
     void squareButtonMakesThePlaneSquare() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         g.frame()->resize(500, 350);
         QTest::mouseClick(g.squareButton(), Qt::LeftButton);
         QCOMPARE(g.plane().width(), g.plane().height());
@@ -460,7 +460,7 @@ private slots:
 
     void emptyNotificationDoesNothing() {
         WindowApp app;
-        BASSIN_G& g = openGeometry(app);
+        GeometryWindow& g = openGeometry(app);
         clickAll(g, {{10, 10}, {30, 10}});
         g.REF("");
         QCOMPARE(app.state.NB_CONTOUR, int16_t(2));

@@ -17,7 +17,7 @@ namespace {
 class Receiver : public ChildWindow {
     Q_OBJECT
 public:
-    explicit Receiver(AppContext& context) : ChildWindow(context) {
+    explicit Receiver(AppContext& context) : ChildWindow(context, "Receiver") {
         ctx.state.OUV_HYDRO_U = VRAI;
     }
     void REF(const QString& code) {

@@ -6,8 +6,8 @@
 #include "support/runoff_study.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/twips.h"
-#include "ui/runoff/hydro_g.h"
-#include "ui/runoff/hydro_u.h"
+#include "ui/runoff/flood_hydrograph_window.h"
+#include "ui/runoff/unit_hydrograph_window.h"
 #include "ui/shell/inform_window.h"
 
 #include <QCheckBox>
@@ -43,23 +43,23 @@ bool blank(const DrawingArea& plane) {
     return countPixels(plane, kWhite) == image.width() * image.height();
 }
 
-HYDRO_U& openUnit(WindowApp& app) {
+UnitHydrographWindow& openUnit(WindowApp& app) {
     app.main->menus().HYD_UNIT->trigger();
-    HYDRO_U* w = app.main->windows().loaded<HYDRO_U>();
-    if (w == nullptr) w = &app.main->windows().show<HYDRO_U>();
+    UnitHydrographWindow* w = app.main->windows().loaded<UnitHydrographWindow>();
+    if (w == nullptr) w = &app.main->windows().show<UnitHydrographWindow>();
     QTest::qWait(1);
     return *w;
 }
 
-HYDRO_G& openFlood(WindowApp& app) {
+FloodHydrographWindow& openFlood(WindowApp& app) {
     app.main->menus().HYD_TOT->trigger();
-    HYDRO_G* w = app.main->windows().loaded<HYDRO_G>();
-    if (w == nullptr) w = &app.main->windows().show<HYDRO_G>();
+    FloodHydrographWindow* w = app.main->windows().loaded<FloodHydrographWindow>();
+    if (w == nullptr) w = &app.main->windows().show<FloodHydrographWindow>();
     QTest::qWait(1);
     return *w;
 }
 
-void drawBar(PLUIE_B& w, int step, int value) {
+void drawBar(RainEditor& w, int step, int value) {
     dragTo(w.plane(), step + 0.5, 10.0, step + 0.5, value + 0.5);
 }
 
@@ -72,7 +72,7 @@ private slots:
     void unitWindowDrawsOnItsFirstResize() {
         WindowApp app;
         load_square_catchment(app.state);
-        HYDRO_U& u = openUnit(app);
+        UnitHydrographWindow& u = openUnit(app);
         QCOMPARE(app.state.OUV_HYDRO_U, VRAI);
         QCOMPARE(u.windowTitle(), app.text(81, 1));
         const double d = app.state.TC_BV;
@@ -96,7 +96,7 @@ private slots:
         load_square_catchment(app.state);
         openFlood(app);
         app.state.HTOT_BV.assign(3, 5.0f);
-        HYDRO_U& u = openUnit(app);
+        UnitHydrographWindow& u = openUnit(app);
         QCOMPARE(app.state.HTOT_BV, std::vector<float>{0.0f});
         app.state.HTOT_BV.assign(3, 5.0f);
         u.frame()->resize(u.frame()->size() + QSize(40, 30));
@@ -108,8 +108,8 @@ private slots:
     void unitWindowCodes() {
         WindowApp app;
         load_square_catchment(app.state);
-        HYDRO_U& u = openUnit(app);
-        HYDRO_G& g = openFlood(app);
+        UnitHydrographWindow& u = openUnit(app);
+        FloodHydrographWindow& g = openFlood(app);
         QVERIFY(!blank(g.plane()));
         // Pending characteristics blank both graphs, whatever the code.
         app.state.CARAC_MODIF = VRAI;
@@ -135,7 +135,7 @@ private slots:
     void timeAreaBarsStayUntilTheNextRedraw() {
         WindowApp app;
         load_square_catchment(app.state);
-        HYDRO_U& u = openUnit(app);
+        UnitHydrographWindow& u = openUnit(app);
         const float d = float(app.state.TC_BV);
         const float q = app.state.QMAX_HU_BV;
         u.drawTimeAreaBars({{0.0f, 0.1f * d, 0.5f * q, 0x0000FFFF}, {0.1f * d, 0.2f * d, 0.9f * q, 0x00FF00FF}});
@@ -149,7 +149,7 @@ private slots:
     void noNetRainDrawsTheEmptyFrame() {
         WindowApp app;
         load_square_catchment(app.state);
-        HYDRO_G& g = openFlood(app);
+        FloodHydrographWindow& g = openFlood(app);
         QCOMPARE(app.state.QMAX_HTOT, 10000.0f);
         QCOMPARE(app.state.HTOT_BV, std::vector<float>{0.0f});
         QCOMPARE(g.plane().scaleRight(), 494.0);
@@ -163,8 +163,8 @@ private slots:
     void floodVolumeEqualsTheNetRainOnTheCatchment() {
         WindowApp app;
         load_square_catchment(app.state);
-        PLUIE_B& rain = open_rain_editor(app);
-        HYDRO_G& g = openFlood(app);
+        RainEditor& rain = open_rain_editor(app);
+        FloodHydrographWindow& g = openFlood(app);
         drawBar(rain, 1, 30);
         drawBar(rain, 2, 80);
         drawBar(rain, 3, 45);
@@ -187,10 +187,10 @@ private slots:
     void partialHydrographsBehindTheCheckBox() {
         WindowApp app;
         load_square_catchment(app.state);
-        PLUIE_B& rain = open_rain_editor(app);
+        RainEditor& rain = open_rain_editor(app);
         drawBar(rain, 1, 60);
         drawBar(rain, 3, 60);
-        HYDRO_G& g = openFlood(app);
+        FloodHydrographWindow& g = openFlood(app);
         QCOMPARE(countPixels(g.plane(), kGreen), 0);
         QTest::mouseClick(g.partialsBox(), Qt::LeftButton);
         QVERIFY(g.partialsBox()->isChecked());
@@ -202,9 +202,9 @@ private slots:
     void floodWindowCodes() {
         WindowApp app;
         load_square_catchment(app.state);
-        PLUIE_B& rain = open_rain_editor(app);
+        RainEditor& rain = open_rain_editor(app);
         drawBar(rain, 2, 50);
-        HYDRO_G& g = openFlood(app);
+        FloodHydrographWindow& g = openFlood(app);
         const std::vector<float> flood = app.state.HTOT_BV;
         app.state.CARAC_MODIF = VRAI;
         g.REF("0");
@@ -228,7 +228,7 @@ private slots:
         WindowApp app;
         load_square_catchment(app.state);
         app.state.CARAC_MODIF = VRAI;
-        HYDRO_G& g = openFlood(app);
+        FloodHydrographWindow& g = openFlood(app);
         QVERIFY(blank(g.plane()));
         QCOMPARE(g.hydrographStep(), 0);
         app.state.CARAC_MODIF = FAUX;
@@ -241,7 +241,7 @@ private slots:
     void helpKeyShowsTheWindowsPage() {
         WindowApp app;
         load_square_catchment(app.state);
-        PLUIE_B& rain = open_rain_editor(app);
+        RainEditor& rain = open_rain_editor(app);
         struct Case { QWidget* target; int page; };
         const Case cases[] = {{&openUnit(app).plane(), 3}, {&rain.plane(), 4}, {&openFlood(app).plane(), 6}};
         for (const Case& c : cases) {
@@ -261,10 +261,10 @@ private slots:
     void randomCodesNeverFail() {
         WindowApp app;
         load_square_catchment(app.state);
-        PLUIE_B& rain = open_rain_editor(app);
+        RainEditor& rain = open_rain_editor(app);
         drawBar(rain, 2, 70);
-        HYDRO_U& u = openUnit(app);
-        HYDRO_G& g = openFlood(app);
+        UnitHydrographWindow& u = openUnit(app);
+        FloodHydrographWindow& g = openFlood(app);
         const QStringList codes = {"", "X", "R", "C", "0", "1", "2", "3", "x", "9", "-1", "abc"};
         std::mt19937 random(327);
         auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };

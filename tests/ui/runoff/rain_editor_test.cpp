@@ -2,8 +2,8 @@
 #include "support/plane_mouse.h"
 #include "support/state_invariants.h"
 #include "ui/platform/drawing_area.h"
-#include "ui/runoff/gr_scs.h"
-#include "ui/runoff/hydro_g.h"
+#include "ui/runoff/scs_table_window.h"
+#include "ui/runoff/flood_hydrograph_window.h"
 #include "support/runoff_study.h"
 
 #include <QLabel>
@@ -23,7 +23,7 @@ using namespace kalven::test;
 namespace {
 
 // A bar of value per cent on step (1..20): pressed, dragged and released inside the step.
-void drawBar(PLUIE_B& w, int step, int value) {
+void drawBar(RainEditor& w, int step, int value) {
     dragTo(w.plane(), step + 0.5, 10.0, step + 0.5, value + 0.5);
 }
 
@@ -40,7 +40,7 @@ void typeInto(QLineEdit* box, const QString& text) {
 }
 
 // Confirms a method with the given box texts (box index, text).
-void confirmMethod(PLUIE_B& w, int method, std::initializer_list<std::pair<int, QString>> boxes) {
+void confirmMethod(RainEditor& w, int method, std::initializer_list<std::pair<int, QString>> boxes) {
     if (w.okButton()->isHidden()) {
         if (w.parameterFrame(0)->parentWidget()->isHidden()) click(w.lossButton());
         click(w.methodButton(method));
@@ -75,7 +75,7 @@ private slots:
     void loadsWithTheRainOfTheState() {
         WindowApp app;
         app.state.COMMENT_PLU = "Orage";
-        PLUIE_B& w = open_rain_editor(app);
+        RainEditor& w = open_rain_editor(app);
         QCOMPARE(app.state.OUV_PLUIE_B, VRAI);
         QCOMPARE(w.windowTitle(), app.text(91, 1));
         QCOMPARE(w.stepList()->count(), 13);
@@ -108,7 +108,7 @@ private slots:
         QFETCH(int, step);
         QFETCH(int, value);
         WindowApp app;
-        PLUIE_B& w = open_rain_editor(app);
+        RainEditor& w = open_rain_editor(app);
         app.state.P_BRUTE[step] = 55;
         pressAt(w.plane(), x, 50.0);
         moveAt(w.plane(), x, y, Qt::LeftButton);
@@ -119,8 +119,8 @@ private slots:
 
     void mouseIgnoredForAMomentAfterLoading() {
         WindowApp app;
-        app.main->windows().show<PLUIE_B>();
-        PLUIE_B& w = *app.main->windows().loaded<PLUIE_B>();
+        app.main->windows().show<RainEditor>();
+        RainEditor& w = *app.main->windows().loaded<RainEditor>();
         const QDateTime opened = app.services.fixedNow;
         app.services.fixedNow = opened.addMSecs(1727);
         drawBar(w, 3, 50);
@@ -133,7 +133,7 @@ private slots:
 
     void provisionalBarFollowsThePointer() {
         WindowApp app;
-        PLUIE_B& w = open_rain_editor(app);
+        RainEditor& w = open_rain_editor(app);
         pressAt(w.plane(), 4.5, 30.0);
         QCOMPARE(w.plane().pointer(), PointerShape::NorthSouth);
         moveAt(w.plane(), 4.5, 70.0, Qt::LeftButton);
@@ -160,7 +160,7 @@ private slots:
         QFETCH(std::vector<int>, bars);
         QFETCH(QString, volumes);
         WindowApp app;
-        PLUIE_B& w = open_rain_editor(app);
+        RainEditor& w = open_rain_editor(app);
         for (size_t i = 0; i < bars.size(); ++i) drawBar(w, int(i) + 1, bars[i]);
         QCOMPARE(w.label(8)->text(), volumes);
         QCOMPARE(w.label(21)->text(), QString("1.00"));
@@ -168,7 +168,7 @@ private slots:
 
     void scaleChangeKeepsBarsAndDividesVolumes() {
         WindowApp app;
-        PLUIE_B& w = open_rain_editor(app);
+        RainEditor& w = open_rain_editor(app);
         drawBar(w, 1, 60);
         drawBar(w, 2, 30);
         confirmMethod(w, 0, {{0, "20"}});
@@ -185,7 +185,7 @@ private slots:
 
     void scaleChangeWithScsRecomputesTheNetRain() {
         WindowApp app;
-        PLUIE_B& w = open_rain_editor(app);
+        RainEditor& w = open_rain_editor(app);
         for (int k = 1; k <= 6; ++k) drawBar(w, k, 80);
         confirmMethod(w, 3, {{5, "0"}, {6, "80"}});
         QCOMPARE(int(app.state.METH_PERTE), 3);
@@ -222,7 +222,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         WindowApp app;
-        PLUIE_B& w = open_rain_editor(app);
+        RainEditor& w = open_rain_editor(app);
         click(w.lossButton());
         click(w.methodButton(method));
         typeInto(w.parameterBox(box), typed);
@@ -244,7 +244,7 @@ private slots:
         QFETCH(QString, retention);
         QFETCH(QString, ratio);
         WindowApp app;
-        PLUIE_B& w = open_rain_editor(app);
+        RainEditor& w = open_rain_editor(app);
         click(w.lossButton());
         click(w.methodButton(3));
         typeInto(w.parameterBox(5), ia);
@@ -255,7 +255,7 @@ private slots:
 
     void wIndexConfirmedSplitsTheRain() {
         WindowApp app;
-        PLUIE_B& w = open_rain_editor(app);
+        RainEditor& w = open_rain_editor(app);
         drawBar(w, 1, 15);
         confirmMethod(w, 1, {{1, "70"}});
         QCOMPARE(app.state.PARAM_PERTE[1], 30.0f);
@@ -274,7 +274,7 @@ private slots:
 
     void cancelStoresNothing() {
         WindowApp app;
-        PLUIE_B& w = open_rain_editor(app);
+        RainEditor& w = open_rain_editor(app);
         click(w.lossButton());
         click(w.methodButton(2));
         typeInto(w.parameterBox(2), "7");
@@ -285,7 +285,7 @@ private slots:
 
     void framesLockTheRest() {
         WindowApp app;
-        PLUIE_B& w = open_rain_editor(app);
+        RainEditor& w = open_rain_editor(app);
         click(w.parametersButton());
         QVERIFY(!w.plane().isEnabled());
         QVERIFY(!w.lossButton()->isEnabled());
@@ -302,7 +302,7 @@ private slots:
 
     void scsTableFollowsTheMethod() {
         WindowApp app;
-        PLUIE_B& w = open_rain_editor(app);
+        RainEditor& w = open_rain_editor(app);
         drawBar(w, 1, 50);
         confirmMethod(w, 3, {{5, "0"}, {6, "90"}});
         click(w.lossButton());
@@ -316,12 +316,12 @@ private slots:
 
     void newRainStartsFromTheDefaults() {
         WindowApp app;
-        PLUIE_B& w = open_rain_editor(app);
+        RainEditor& w = open_rain_editor(app);
         drawBar(w, 4, 40);
         confirmMethod(w, 1, {{1, "60"}});
         app.state.COMMENT_PLU = "Orage";
         app.main->menus().PLU_NEW->trigger();
-        PLUIE_B* fresh = app.main->windows().loaded<PLUIE_B>();
+        RainEditor* fresh = app.main->windows().loaded<RainEditor>();
         QVERIFY(fresh != nullptr && fresh != &w);
         QCOMPARE(int(app.state.SOM_P_BRUTE), 0);
         QCOMPARE(int(app.state.METH_PERTE), 0);
@@ -335,8 +335,8 @@ private slots:
     void randomUseKeepsTheRainConsistent() {
         WindowApp app;
         load_square_catchment(app.state);
-        PLUIE_B& w = open_rain_editor(app);
-        app.main->windows().show<HYDRO_G>();
+        RainEditor& w = open_rain_editor(app);
+        app.main->windows().show<FloodHydrographWindow>();
         std::mt19937 random(1996);
         const QStringList texts = {"", "0", "-3", "abc", "12.5", "1e30", "99.999", "100", "250", " 7"};
         auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };

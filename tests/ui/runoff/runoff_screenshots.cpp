@@ -9,10 +9,10 @@
 #include "core/runoff/unit_hydrograph.h"
 #include "support/plane_mouse.h"
 #include "support/window_app.h"
-#include "ui/runoff/gr_scs.h"
-#include "ui/runoff/hydro_g.h"
-#include "ui/runoff/hydro_u.h"
-#include "ui/runoff/pluie_b.h"
+#include "ui/runoff/scs_table_window.h"
+#include "ui/runoff/flood_hydrograph_window.h"
+#include "ui/runoff/unit_hydrograph_window.h"
+#include "ui/runoff/rain_editor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -68,7 +68,7 @@ void drawValley(ProjectState& s) {
 void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
 // A convective storm of two hours drawn bar by bar, with SCS losses (Ia 5 mm, CN 75).
-void drawStorm(WindowApp& app, PLUIE_B& rain) {
+void drawStorm(WindowApp& app, RainEditor& rain) {
     const int bars[] = {10, 25, 45, 80, 100, 70, 50, 35, 20, 12, 6, 3};
     for (int i = 0; i < 12; ++i) dragTo(rain.plane(), i + 1.5, 5.0, i + 1.5, bars[i] + 0.5);
     click(rain.lossButton());
@@ -97,7 +97,7 @@ void shootStudy(const QString& folder, const std::string& language) {
     drawValley(app.state);
     const QString suffix = "-" + QString::fromStdString(language) + ".png";
 
-    PLUIE_B& rain = app.main->windows().show<PLUIE_B>();
+    RainEditor& rain = app.main->windows().show<RainEditor>();
     place(rain, 0, 0, 640, 420);
     app.services.fixedNow = app.services.fixedNow.addSecs(2);
     drawStorm(app, rain);
@@ -117,17 +117,17 @@ void shootStudy(const QString& folder, const std::string& language) {
     click(rain.cancelButton());
     click(rain.lossButton());
 
-    GR_SCS& table = *app.main->windows().loaded<GR_SCS>();
+    ScsTableWindow& table = *app.main->windows().loaded<ScsTableWindow>();
     save(table, folder + "/runoff-scs-table" + suffix);
 
-    HYDRO_U& unit = app.main->windows().show<HYDRO_U>();
+    UnitHydrographWindow& unit = app.main->windows().show<UnitHydrographWindow>();
     place(unit, 640, 0, 600, 420);
     const ProjectState& s = app.state;
     const auto unit_peak = std::max_element(s.HU_BV.begin(), s.HU_BV.end());
     moveAt(unit.plane(), double(unit_peak - s.HU_BV.begin()) * PAS_ROND(s.TC_BV), *unit_peak);
     save(unit, folder + "/runoff-unit-hydrograph" + suffix);
 
-    HYDRO_G& flood = app.main->windows().show<HYDRO_G>();
+    FloodHydrographWindow& flood = app.main->windows().show<FloodHydrographWindow>();
     place(flood, 0, 420, 700, 420);
     click(flood.partialsBox());
     const auto flood_peak = std::max_element(s.HTOT_BV.begin(), s.HTOT_BV.end());

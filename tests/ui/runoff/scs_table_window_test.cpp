@@ -2,7 +2,7 @@
 #include "support/plane_mouse.h"
 #include "support/runoff_study.h"
 #include "ui/platform/twips.h"
-#include "ui/runoff/gr_scs.h"
+#include "ui/runoff/scs_table_window.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -18,7 +18,7 @@ namespace {
 void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
 // The editor with one bar of 60 per cent on step 1 and the SCS method (Ia 0 mm, CN 80), its table open.
-GR_SCS& openTable(WindowApp& app, PLUIE_B& rain) {
+ScsTableWindow& openTable(WindowApp& app, RainEditor& rain) {
     dragTo(rain.plane(), 1.5, 10.0, 1.5, 60.5);
     click(rain.lossButton());
     click(rain.methodButton(3));
@@ -29,10 +29,10 @@ GR_SCS& openTable(WindowApp& app, PLUIE_B& rain) {
     click(rain.okButton());
     click(rain.scsTableButton());
     QTest::qWait(1);
-    return *app.main->windows().loaded<GR_SCS>();
+    return *app.main->windows().loaded<ScsTableWindow>();
 }
 
-QString cell(GR_SCS& t, int row, int column) { return t.grid()->item(row, column)->text(); }
+QString cell(ScsTableWindow& t, int row, int column) { return t.grid()->item(row, column)->text(); }
 
 }  // namespace
 
@@ -42,8 +42,8 @@ class ScsTableWindowTest : public QObject {
 private slots:
     void headersAndRows() {
         WindowApp app;
-        PLUIE_B& rain = open_rain_editor(app);
-        GR_SCS& t = openTable(app, rain);
+        RainEditor& rain = open_rain_editor(app);
+        ScsTableWindow& t = openTable(app, rain);
         QCOMPARE(app.state.OUV_GR_SCS, VRAI);
         QCOMPARE(t.windowTitle(), app.text(111, 1));
         QCOMPARE(t.grid()->rowCount(), 23);
@@ -66,8 +66,8 @@ private slots:
 
     void refilledWhenTheRainChanges() {
         WindowApp app;
-        PLUIE_B& rain = open_rain_editor(app);
-        GR_SCS& t = openTable(app, rain);
+        RainEditor& rain = open_rain_editor(app);
+        ScsTableWindow& t = openTable(app, rain);
         click(rain.lossButton());  // the method frame locks the plane while it is shown
         dragTo(rain.plane(), 2.5, 10.0, 2.5, 30.5);
         QCOMPARE(cell(t, 4, 1), QString("30.0 "));
@@ -77,8 +77,8 @@ private slots:
     // The grid keeps its natural size and a larger window is brought back around it.
     void sizeRules() {
         WindowApp app;
-        PLUIE_B& rain = open_rain_editor(app);
-        GR_SCS& t = openTable(app, rain);
+        RainEditor& rain = open_rain_editor(app);
+        ScsTableWindow& t = openTable(app, rain);
         QMdiSubWindow* frame = t.frame();
         const int w0 = t.naturalWidthTwips();
         const int h0 = t.naturalHeightTwips();

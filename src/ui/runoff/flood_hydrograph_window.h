@@ -14,11 +14,11 @@ namespace kalven {
 
 class DrawingArea;
 
-class HYDRO_G : public ChildWindow {
+class FloodHydrographWindow : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit HYDRO_G(AppContext& context);
+    explicit FloodHydrographWindow(AppContext& context);
 
     // Notification box: "1" redraws, "2" convolves again, "3" also resamples the unit
     // hydrographs; "0" and "x" only blank while characteristics are pending.

@@ -23,11 +23,11 @@ struct TimeAreaBar {
     int colour = 0;  // 0x00BBGGRR
 };
 
-class HYDRO_U : public ChildWindow {
+class UnitHydrographWindow : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit HYDRO_U(AppContext& context);
+    explicit UnitHydrographWindow(AppContext& context);
 
     // Notification box: "X" recomputes the resulting hydrograph and redraws, "R" redraws,
     // "C" blanks while characteristics are pending; the empty code is ignored.

@@ -1,13 +1,13 @@
 // The scale and time step of the rain, and the volumes and runoff coefficient they give.
-#include "ui/runoff/pluie_b.h"
+#include "ui/runoff/rain_editor.h"
 
 #include "core/runoff/losses.h"
 #include "core/runoff/volumes.h"
 #include "core/text/number_format.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/notifications.h"
-#include "ui/runoff/gr_scs.h"
-#include "ui/runoff/hydro_g.h"
+#include "ui/runoff/scs_table_window.h"
+#include "ui/runoff/flood_hydrograph_window.h"
 #include "ui/runoff/rain_bars.h"
 
 #include <QLabel>
@@ -23,7 +23,7 @@ std::string volume_text(float mm) { return format_number(mm, mm > 100.0f ? "0" :
 }  // namespace
 
 // Only the SCS method works in millimetres; the others keep their per-cent units.
-void PLUIE_B::ECH_Click(int index) {
+void RainEditor::ECH_Click(int index) {
     ProjectState& s = ctx.state;
     s.ECH_PLUIE = static_cast<int16_t>(index);
     showScaleRange();
@@ -34,7 +34,7 @@ void PLUIE_B::ECH_Click(int index) {
     AFF_VOLUMES(true);
 }
 
-void PLUIE_B::L_PAS_Click(int index) {
+void RainEditor::L_PAS_Click(int index) {
     ProjectState& s = ctx.state;
     s.PAS_PLUIE = static_cast<int16_t>(index);
     if (s.METH_PERTE == 3) {
@@ -45,7 +45,7 @@ void PLUIE_B::L_PAS_Click(int index) {
 }
 
 // The range of the scale beside the two Phi boxes.
-void PLUIE_B::showScaleRange() {
+void RainEditor::showScaleRange() {
     const int e = ctx.state.ECH_PLUIE;
     const QString range = e >= 0 && e < 4 ? "( " + ECH[e]->text() + " )" : QString();
     ETT[24]->setText(range);
@@ -53,13 +53,13 @@ void PLUIE_B::showScaleRange() {
 }
 
 // resample: the step or the scale changed, so the unit hydrograph is resampled too.
-void PLUIE_B::AFF_VOLUMES(bool resample) {
+void RainEditor::AFF_VOLUMES(bool resample) {
     const ProjectState& s = ctx.state;
     const RainVolumes v = rain_volumes(s);
     ETT[8]->setText(QString::fromStdString(volume_text(v.net_mm) + " / " + volume_text(v.raw_mm)));
     ETT[21]->setText(QString::fromStdString(format_number(v.runoff_coefficient, "0.00")));
-    notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, resample ? "3" : "2");
-    notify_if_open<GR_SCS>(ctx.windows, s.OUV_GR_SCS, &GR_SCS::REF, "X");
+    notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, resample ? "3" : "2");
+    notify_if_open<ScsTableWindow>(ctx.windows, s.OUV_GR_SCS, &ScsTableWindow::REF, "X");
 }
 
 }  // namespace kalven

@@ -9,11 +9,11 @@ class QTableWidget;
 
 namespace kalven {
 
-class GR_SCS : public ChildWindow {
+class ScsTableWindow : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit GR_SCS(AppContext& context);
+    explicit ScsTableWindow(AppContext& context);
 
     // Notification box: any non-empty code refills the table.
     void REF(const QString& code);

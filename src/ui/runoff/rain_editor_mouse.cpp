@@ -1,5 +1,5 @@
 // Drawing the raw rain with the mouse: the provisional bar, the read-out and the stored step.
-#include "ui/runoff/pluie_b.h"
+#include "ui/runoff/rain_editor.h"
 
 #include "core/runoff/losses.h"
 #include "core/runoff/rain_units.h"
@@ -27,12 +27,12 @@ double clamp_percent(double y) { return std::clamp(y, 0.0, 100.0); }
 
 }  // namespace
 
-bool PLUIE_B::mouseGuardActive() const {
+bool RainEditor::mouseGuardActive() const {
     return loadTime_.msecsTo(ctx.services.now()) < MOUSE_GUARD_MS;
 }
 
 // The bar under the pointer, outside the persistent drawing: the next redraw removes it.
-void PLUIE_B::drawProvisionalBar(double x, double y) {
+void RainEditor::drawProvisionalBar(double x, double y) {
     const double step = std::floor(x);
     PB->refresh();
     PB->setPersistent(false);
@@ -40,13 +40,13 @@ void PLUIE_B::drawProvisionalBar(double x, double y) {
     PB->setPersistent(true);
 }
 
-void PLUIE_B::PB_MouseDown(double x, double y) {
+void RainEditor::PB_MouseDown(double x, double y) {
     if (mouseGuardActive()) return;
     PB->setPointer(PointerShape::NorthSouth);
     drawProvisionalBar(clamp_step(x), clamp_percent(y));
 }
 
-void PLUIE_B::PB_MouseMove(Qt::MouseButtons buttons, double x, double y) {
+void RainEditor::PB_MouseMove(Qt::MouseButtons buttons, double x, double y) {
     if (mouseGuardActive()) return;
     const ProjectState& s = ctx.state;
     x = clamp_step(x);
@@ -64,7 +64,7 @@ void PLUIE_B::PB_MouseMove(Qt::MouseButtons buttons, double x, double y) {
     }
 }
 
-void PLUIE_B::PB_MouseUp(double x, double y) {
+void RainEditor::PB_MouseUp(double x, double y) {
     if (mouseGuardActive()) return;
     ProjectState& s = ctx.state;
     const int k = static_cast<int>(clamp_step(std::floor(x)));

@@ -1,4 +1,4 @@
-#include "ui/runoff/gr_scs.h"
+#include "ui/runoff/scs_table_window.h"
 
 #include "core/runoff/scs_table.h"
 #include "core/text/number_format.h"
@@ -29,7 +29,7 @@ QString number_text(float value, const char* format) {
 
 }  // namespace
 
-GR_SCS::GR_SCS(AppContext& context) : ChildWindow(context) {
+ScsTableWindow::ScsTableWindow(AppContext& context) : ChildWindow(context, "GR_SCS") {
     ctx.state.OUV_GR_SCS = VRAI;
     setWindowTitle(table_text(ctx.texts, 111, 1));
     GRI = new QTableWidget(ROWS, COLUMNS, this);
@@ -44,7 +44,7 @@ GR_SCS::GR_SCS(AppContext& context) : ChildWindow(context) {
     install_help_key(*this, ctx, HELP_PAGE);
 }
 
-void GR_SCS::setCell(int row, int column, const QString& text, bool bold) {
+void ScsTableWindow::setCell(int row, int column, const QString& text, bool bold) {
     auto* item = new QTableWidgetItem(text);
     if (bold) {
         QFont f = item->font();
@@ -57,7 +57,7 @@ void GR_SCS::setCell(int row, int column, const QString& text, bool bold) {
     GRI->setItem(row, column, item);
 }
 
-void GR_SCS::buildHeaders() {
+void ScsTableWindow::buildHeaders() {
     const TextTable& t = ctx.texts;
     for (int j = 0; j < HEADER_ROWS; ++j) {
         setCell(j, 0, j == 2 ? table_text(t, 112, 1) : QString(), true);
@@ -69,7 +69,7 @@ void GR_SCS::buildHeaders() {
 }
 
 // Column 0 as wide as its title, the others as wide as "XXXXXXX"; rows 1.2 "X" high.
-void GR_SCS::sizeGrid() {
+void ScsTableWindow::sizeGrid() {
     QFont bold = font();
     bold.setBold(true);
     const QFontMetrics plain(font());
@@ -86,14 +86,14 @@ void GR_SCS::sizeGrid() {
     naturalH_ = px_to_twips(20 * GRI->rowHeight(1) + GRI->rowHeight(0)) + 580;
 }
 
-void GR_SCS::framed(QMdiSubWindow& frame) {
+void ScsTableWindow::framed(QMdiSubWindow& frame) {
     frame.resize(twips_size(naturalW_ + 140, naturalH_ + 490));
 }
 
-void GR_SCS::unloadHandler() { ctx.state.OUV_GR_SCS = FAUX; }
+void ScsTableWindow::unloadHandler() { ctx.state.OUV_GR_SCS = FAUX; }
 
 // The grid keeps its natural size; a window larger than it is brought back around it.
-void GR_SCS::resizeEvent(QResizeEvent* event) {
+void ScsTableWindow::resizeEvent(QResizeEvent* event) {
     ChildWindow::resizeEvent(event);
     QMdiSubWindow* f = frame();
     if (f == nullptr || f->isMinimized()) return;
@@ -120,12 +120,12 @@ void GR_SCS::resizeEvent(QResizeEvent* event) {
     GRI->setGeometry(twips_rect(0, 0, grid_w, grid_h));
 }
 
-void GR_SCS::REF(const QString& code) {
+void ScsTableWindow::REF(const QString& code) {
     if (code.isEmpty()) return;
     fill();
 }
 
-void GR_SCS::fill() {
+void ScsTableWindow::fill() {
     const auto rows = scs_table_rows(ctx.state);
     for (int k = 0; k < NB_PAS_PLUIE; ++k) {
         const ScsTableRow& r = rows[k];

@@ -7,9 +7,9 @@
 #include "support/window_app.h"
 #include "ui/characteristics/characteristics_window.h"
 #include "ui/geometry/geometry_window.h"
-#include "ui/runoff/gr_scs.h"
-#include "ui/runoff/hydro_u.h"
-#include "ui/runoff/pluie_b.h"
+#include "ui/runoff/scs_table_window.h"
+#include "ui/runoff/unit_hydrograph_window.h"
+#include "ui/runoff/rain_editor.h"
 
 #include <QDir>
 #include <QFile>
@@ -172,8 +172,8 @@ private slots:
         QCOMPARE(app.state.BSN_PRET, VRAI);
         QVERIFY(app.main->menus().MUSKI->isEnabled());
         QCOMPARE(app.main->menus().BAS_SFICH->text(), savedCaption(app, 3, file));
-        QVERIFY(app.main->windows().loaded<BASSIN_C>() != nullptr);
-        BASSIN_G* geometry = app.main->windows().loaded<BASSIN_G>();
+        QVERIFY(app.main->windows().loaded<CharacteristicsWindow>() != nullptr);
+        GeometryWindow* geometry = app.main->windows().loaded<GeometryWindow>();
         QVERIFY(geometry != nullptr);
         QCOMPARE(app.main->area().activeSubWindow(), geometry->frame());
         verifyPointerReset(app);
@@ -184,10 +184,10 @@ private slots:
         const QString file = path("redraw.BSN");
         saveSquareAs(app, file);
         choose(app.main->menus().HYDRO_M, app.main->menus().HYD_UNIT);
-        QVERIFY(app.main->windows().loaded<HYDRO_U>() != nullptr);
+        QVERIFY(app.main->windows().loaded<UnitHydrographWindow>() != nullptr);
         app.state.HU_BV.assign(2, 0.0f);
         loadCatchment(app, file);
-        QVERIFY(app.main->windows().loaded<HYDRO_U>() != nullptr);
+        QVERIFY(app.main->windows().loaded<UnitHydrographWindow>() != nullptr);
         QVERIFY(app.state.HU_BV.size() > 2);
         QVERIFY(app.state.QMAX_HU_BV > 0.0f);
     }
@@ -225,11 +225,11 @@ private slots:
         QCOMPARE(readBytes(file), rainOf(saved));
 
         open_rain_editor(app);
-        app.main->windows().show<GR_SCS>();
+        app.main->windows().show<ScsTableWindow>();
         choose(app.main->menus().PLUIE_M, app.main->menus().PLU_NEW);
         QCOMPARE(app.state.SOM_P_BRUTE, int16_t(0));
-        QVERIFY(app.main->windows().loaded<GR_SCS>() == nullptr);
-        app.main->windows().show<GR_SCS>();
+        QVERIFY(app.main->windows().loaded<ScsTableWindow>() == nullptr);
+        app.main->windows().show<ScsTableWindow>();
         app.state.OUV_HYDRO_ACH = VRAI;  // the routed hydrograph window goes with the old rain
         app.main->menus().HYD_ACH->setEnabled(true);
         loadRain(app, file);
@@ -247,8 +247,8 @@ private slots:
         QCOMPARE(app.state.PERTE_1, saved.PERTE_1);
         QCOMPARE(app.state.SOM_P_NETTE, saved.SOM_P_NETTE);
         QCOMPARE(app.main->menus().PLU_SFICH->text(), savedCaption(app, 5, file));
-        QVERIFY(app.main->windows().loaded<GR_SCS>() == nullptr);
-        PLUIE_B* editor = app.main->windows().loaded<PLUIE_B>();
+        QVERIFY(app.main->windows().loaded<ScsTableWindow>() == nullptr);
+        RainEditor* editor = app.main->windows().loaded<RainEditor>();
         QVERIFY(editor != nullptr);
         QCOMPARE(editor->stepList()->currentRow(), 5);
         QVERIFY(editor->scaleOption(1)->isChecked());
@@ -318,7 +318,7 @@ private slots:
         }
         // Different contents in memory, which must survive the refused loads.
         choose(app.main->menus().PLUIE_M, app.main->menus().PLU_NEW);
-        app.main->windows().unload<PLUIE_B>();
+        app.main->windows().unload<RainEditor>();
         app.state.P_BRUTE[3] = 40;
         PLUIE_NETTE(app.state);
         app.state.COMMENT_BSN = "Autre";
@@ -343,7 +343,7 @@ private slots:
         QCOMPARE(app.state.FICH_BSN, before.FICH_BSN);
         QCOMPARE(app.state.FICH_PLU, before.FICH_PLU);
         QCOMPARE(app.main->menus().BAS_SFICH->text(), captionBefore);
-        QVERIFY(app.main->windows().loaded<PLUIE_B>() == nullptr);
+        QVERIFY(app.main->windows().loaded<RainEditor>() == nullptr);
     }
 
     // A folder that does not exist, a directory in the file's place, a comment too long to
@@ -431,7 +431,7 @@ private slots:
         loadCatchment(app, file);
         choose(app.main->menus().BASSIN_M, app.main->menus().MUSKI);
         QCOMPARE(app.state.ETAT_GEO, int16_t(6));
-        BASSIN_G* g = app.main->windows().loaded<BASSIN_G>();
+        GeometryWindow* g = app.main->windows().loaded<GeometryWindow>();
         QVERIFY(g != nullptr);
         clickAt(g->plane(), 20, 15);  // inside the square: refused with two beeps
         QCOMPARE(app.services.beeps, 2);
@@ -474,7 +474,7 @@ private slots:
         const Bytes rain = rainOf(app.state);
         QCOMPARE(app.main->CHARGE_PLU(), LoadOutcome::Cancelled);
         QCOMPARE(rainOf(app.state), rain);
-        QVERIFY(app.main->windows().loaded<PLUIE_B>() == nullptr);
+        QVERIFY(app.main->windows().loaded<RainEditor>() == nullptr);
     }
 
     void loadOutcomesTellTheCaller() {

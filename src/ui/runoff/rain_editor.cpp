@@ -1,4 +1,4 @@
-#include "ui/runoff/pluie_b.h"
+#include "ui/runoff/rain_editor.h"
 
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
@@ -47,7 +47,7 @@ int place_in_line(std::initializer_list<std::pair<QLabel*, int>> labels, int x, 
 
 }  // namespace
 
-PLUIE_B::PLUIE_B(AppContext& context) : ChildWindow(context) {
+RainEditor::RainEditor(AppContext& context) : ChildWindow(context, "PLUIE_B") {
     ctx.state.OUV_PLUIE_B = VRAI;
     loadTime_ = ctx.services.now();
     createControls();
@@ -58,7 +58,7 @@ PLUIE_B::PLUIE_B(AppContext& context) : ChildWindow(context) {
 
 // Selecting the step and the scale runs their handlers as a student's choice would, so
 // that loading also computes the volumes and tells the resulting hydrograph.
-void PLUIE_B::loadSetup() {
+void RainEditor::loadSetup() {
     ProjectState& s = ctx.state;
     for (const std::string& label : s.PAS_PLUIE_TX) L_PAS->addItem(QString::fromStdString(label));
     L_PAS->setCurrentRow(s.PAS_PLUIE);
@@ -70,11 +70,11 @@ void PLUIE_B::loadSetup() {
     PB->setScale(1.0, 0.0, 21.0, 100.0);
 }
 
-void PLUIE_B::framed(QMdiSubWindow& frame) { frame.resize(twips_size(9100, 5400)); }
+void RainEditor::framed(QMdiSubWindow& frame) { frame.resize(twips_size(9100, 5400)); }
 
-void PLUIE_B::unloadHandler() { ctx.state.OUV_PLUIE_B = FAUX; }
+void RainEditor::unloadHandler() { ctx.state.OUV_PLUIE_B = FAUX; }
 
-void PLUIE_B::resizeEvent(QResizeEvent* event) {
+void RainEditor::resizeEvent(QResizeEvent* event) {
     ChildWindow::resizeEvent(event);
     QMdiSubWindow* f = frame();
     if (f != nullptr && f->isMinimized()) return;
@@ -92,7 +92,7 @@ void PLUIE_B::resizeEvent(QResizeEvent* event) {
     REF("X");
 }
 
-void PLUIE_B::layoutControls(int inner_w, int inner_h) {
+void RainEditor::layoutControls(int inner_w, int inner_h) {
     PB->setGeometry(twips_rect(30, 345, inner_w - 60, inner_h - 690));
     C_COME->setGeometry(twips_rect(30, 30, inner_w - 60, inner_h - 345));
     COME->setGeometry(twips_rect(60, 240, inner_w - 60 - 120, inner_h - 345 - 270));
@@ -108,20 +108,20 @@ void PLUIE_B::layoutControls(int inner_w, int inner_h) {
     place_in_line({{ETT[18], 0}, {ETT[21], 600}}, x + 240, bottom + 30);
 }
 
-void PLUIE_B::REF(const QString& code) {
+void RainEditor::REF(const QString& code) {
     if (code.isEmpty()) return;
     DESSIN_PLUIE(ctx.state, *PB);
 }
 
 // Enables or disables the plane and the two frame buttons other than keep.
-void PLUIE_B::setEditingEnabled(QPushButton* keep, bool enabled) {
+void RainEditor::setEditingEnabled(QPushButton* keep, bool enabled) {
     PB->setEnabled(enabled);
     for (QPushButton* b : {B_PRM, B_FUN, B_COME}) {
         if (b != keep) b->setEnabled(enabled);
     }
 }
 
-void PLUIE_B::B_PRM_Click() {
+void RainEditor::B_PRM_Click() {
     if (PRM->isHidden()) {
         PRM->show();
         PRM->raise();
@@ -132,7 +132,7 @@ void PLUIE_B::B_PRM_Click() {
     }
 }
 
-void PLUIE_B::B_FUN_Click() {
+void RainEditor::B_FUN_Click() {
     if (!FRM->isHidden()) {
         FRM->hide();
         setEditingEnabled(B_FUN, true);
@@ -144,7 +144,7 @@ void PLUIE_B::B_FUN_Click() {
     }
 }
 
-void PLUIE_B::B_COME_Click() {
+void RainEditor::B_COME_Click() {
     if (C_COME->isHidden()) {
         C_COME->show();
         C_COME->raise();

@@ -1,4 +1,4 @@
-#include "ui/runoff/hydro_g.h"
+#include "ui/runoff/flood_hydrograph_window.h"
 
 #include "core/geometry/subbasins.h"
 #include "core/runoff/convolution.h"
@@ -46,7 +46,7 @@ int upper_index(const std::vector<float>& v) { return v.empty() ? 0 : static_cas
 
 }  // namespace
 
-HYDRO_G::HYDRO_G(AppContext& context) : ChildWindow(context) {
+FloodHydrographWindow::FloodHydrographWindow(AppContext& context) : ChildWindow(context, "HYDRO_G") {
     ctx.state.OUV_HYDRO_G = VRAI;
     firstResizePending_ = true;
     createControls();
@@ -58,7 +58,7 @@ HYDRO_G::HYDRO_G(AppContext& context) : ChildWindow(context) {
     install_help_key(*this, ctx, HELP_PAGE);
 }
 
-void HYDRO_G::createControls() {
+void FloodHydrographWindow::createControls() {
     HR = new DrawingArea(this);
     HR->setObjectName("HR");
     HR->setPointer(PointerShape::Cross);
@@ -71,11 +71,11 @@ void HYDRO_G::createControls() {
     ETT0->setObjectName("ETT_0");
 }
 
-void HYDRO_G::framed(QMdiSubWindow& frame) { frame.resize(twips_size(9100, 5000)); }
+void FloodHydrographWindow::framed(QMdiSubWindow& frame) { frame.resize(twips_size(9100, 5000)); }
 
-void HYDRO_G::unloadHandler() { ctx.state.OUV_HYDRO_G = FAUX; }
+void FloodHydrographWindow::unloadHandler() { ctx.state.OUV_HYDRO_G = FAUX; }
 
-void HYDRO_G::resizeEvent(QResizeEvent* event) {
+void FloodHydrographWindow::resizeEvent(QResizeEvent* event) {
     ChildWindow::resizeEvent(event);
     QMdiSubWindow* f = frame();
     if (f != nullptr && f->isMinimized()) return;
@@ -97,7 +97,7 @@ void HYDRO_G::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void HYDRO_G::REF(const QString& code) {
+void FloodHydrographWindow::REF(const QString& code) {
     if (code.isEmpty()) return;
     ProjectState& s = ctx.state;
     if (s.CARAC_MODIF != FAUX) {
@@ -117,7 +117,7 @@ void HYDRO_G::REF(const QString& code) {
     DESSIN_HG();
 }
 
-void HYDRO_G::DESSIN_HG() {
+void FloodHydrographWindow::DESSIN_HG() {
     ProjectState& s = ctx.state;
     ctx.services.setBusy(true);
     HR->clear();
@@ -146,7 +146,7 @@ void HYDRO_G::DESSIN_HG() {
 }
 
 // Net-rain bars hanging from the top: a bar of 100 units reaches 0.8 * q.
-void HYDRO_G::drawNetRain(double q, double steps_per_rain_step) {
+void FloodHydrographWindow::drawNetRain(double q, double steps_per_rain_step) {
     const ProjectState& s = ctx.state;
     for (int i = 1; i <= NB_PAS_PLUIE; ++i) {
         const double x1 = steps_per_rain_step * (i - 1);
@@ -157,7 +157,7 @@ void HYDRO_G::drawNetRain(double q, double steps_per_rain_step) {
     }
 }
 
-void HYDRO_G::drawAxis(double x_max, double q, double steps_per_rain_step) {
+void FloodHydrographWindow::drawAxis(double x_max, double q, double steps_per_rain_step) {
     if (steps_per_rain_step > 0.0) {
         for (int m = 0; m * steps_per_rain_step <= x_max; ++m) {
             const double x = m * steps_per_rain_step;
@@ -168,7 +168,7 @@ void HYDRO_G::drawAxis(double x_max, double q, double steps_per_rain_step) {
 }
 
 // Each rain step's share of the flood, catchment alone, as one polyline from the origin.
-void HYDRO_G::drawPartials() {
+void FloodHydrographWindow::drawPartials() {
     const ProjectState& s = ctx.state;
     const int32_t steps_per_rain_step = rain_step_s(s) / PAS_HYD;  // PAS_HYD divides the rain step
     const float mm_per_unit = depth_per_unit_mm(mm_h_per_unit(s), rain_step_s(s));
@@ -185,7 +185,7 @@ void HYDRO_G::drawPartials() {
     HR->polyline(points, GRAPH_GREEN);
 }
 
-void HYDRO_G::onMouseMoved(double x, double y) {
+void FloodHydrographWindow::onMouseMoved(double x, double y) {
     ETT0->setText(graph_readout(ctx.texts, static_cast<float>(x * PAS_HYD), static_cast<float>(y)));
 }
 

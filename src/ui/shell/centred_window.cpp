@@ -1,4 +1,4 @@
-#include "ui/shell/centre_fen.h"
+#include "ui/shell/centred_window.h"
 
 #include "ui/platform/services.h"
 

@@ -1,5 +1,5 @@
 // The controls of the raw-rain editor, their fixed places inside their frames, and their captions.
-#include "ui/runoff/pluie_b.h"
+#include "ui/runoff/rain_editor.h"
 
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
@@ -52,7 +52,7 @@ void place(QWidget* w, int x, int y, int width, int height) {
 
 }  // namespace
 
-void PLUIE_B::createControls() {
+void RainEditor::createControls() {
     PB = new DrawingArea(this);
     PB->setObjectName("PB");
     PB->setPointer(PointerShape::Cross);
@@ -68,14 +68,14 @@ void PLUIE_B::createControls() {
     createCommentFrame();
 }
 
-QLabel* PLUIE_B::newLabel(int index, QWidget* parent) {
+QLabel* RainEditor::newLabel(int index, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString("ETT_%1").arg(index));
     ETT[index] = label;
     return label;
 }
 
-QLineEdit* PLUIE_B::newBox(int index, QWidget* parent) {
+QLineEdit* RainEditor::newBox(int index, QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString("T_VAL_%1").arg(index));
     T_VAL[index] = box;
@@ -84,22 +84,22 @@ QLineEdit* PLUIE_B::newBox(int index, QWidget* parent) {
 }
 
 // The read-out above the plane, the buttons and the volumes below it.
-void PLUIE_B::createStrips() {
+void RainEditor::createStrips() {
     B_PRM = new QPushButton(" P", this);
     B_PRM->setObjectName("B_PRM");
-    connect(B_PRM, &QPushButton::clicked, this, &PLUIE_B::B_PRM_Click);
+    connect(B_PRM, &QPushButton::clicked, this, &RainEditor::B_PRM_Click);
     B_FUN = new QPushButton(" F", this);
     B_FUN->setObjectName("B_FUN");
-    connect(B_FUN, &QPushButton::clicked, this, &PLUIE_B::B_FUN_Click);
+    connect(B_FUN, &QPushButton::clicked, this, &RainEditor::B_FUN_Click);
     B_COME = new QPushButton(" C", this);
     B_COME->setObjectName("B_COME");
-    connect(B_COME, &QPushButton::clicked, this, &PLUIE_B::B_COME_Click);
+    connect(B_COME, &QPushButton::clicked, this, &RainEditor::B_COME_Click);
     for (int i : {2, 3, 4, 5, 6, 7, 8, 18, 21}) newLabel(i, this);
     for (int i : {3, 5, 6, 8, 21}) ETT[i]->setStyleSheet("QLabel { color: #000080; }");
 }
 
 // PRM: the four scales and the list of time steps.
-void PLUIE_B::createScaleFrame() {
+void RainEditor::createScaleFrame() {
     PRM = new_frame(this, "PRM");
     place(newLabel(0, PRM), 60, 30, 1900, ROW_H);
     place(newLabel(1, PRM), 2100, 30, 2400, ROW_H);
@@ -124,18 +124,18 @@ void PLUIE_B::createScaleFrame() {
 }
 
 // FRM: the choice of method, one parameter frame per method, OK and Cancel.
-void PLUIE_B::createLossFrame() {
+void RainEditor::createLossFrame() {
     FRM = new_frame(this, "FRM");
     createMethodChoice();
     createParameterFrames();
     ANNUL = new QPushButton("Annuler", FRM);
     ANNUL->setObjectName("ANNUL");
     place(ANNUL, FRM_W - 2870, 1500, 1200, 330);
-    connect(ANNUL, &QPushButton::clicked, this, &PLUIE_B::ANNUL_Click);
+    connect(ANNUL, &QPushButton::clicked, this, &RainEditor::ANNUL_Click);
     OK = new QPushButton("OK", FRM);
     OK->setObjectName("OK");
     place(OK, FRM_W - 1470, 1500, 1200, 330);
-    connect(OK, &QPushButton::clicked, this, &PLUIE_B::OK_Click);
+    connect(OK, &QPushButton::clicked, this, &RainEditor::OK_Click);
     OK->hide();
     ANNUL->hide();
     FRM->resize(twips_size(FRM_W, 1905));
@@ -143,7 +143,7 @@ void PLUIE_B::createLossFrame() {
 }
 
 // CADRE: one button per method, from Phi at the top to SCS, with its name beside it.
-void PLUIE_B::createMethodChoice() {
+void RainEditor::createMethodChoice() {
     CADRE = new QFrame(FRM);
     CADRE->setObjectName("CADRE");
     place(CADRE, 30, 30, FRM_INNER_W, 1845);
@@ -157,11 +157,11 @@ void PLUIE_B::createMethodChoice() {
     BI_SCS = new QPushButton("voir", CADRE);
     BI_SCS->setObjectName("BI_SCS");
     place(BI_SCS, FRM_INNER_W - 1000, 60 + 420 * 3, 900, BUTTON_SIDE);
-    connect(BI_SCS, &QPushButton::clicked, this, &PLUIE_B::BI_SCS_Click);
+    connect(BI_SCS, &QPushButton::clicked, this, &RainEditor::BI_SCS_Click);
 }
 
 // CMET(0..3): the parameter boxes of each method, label, box and unit on each row.
-void PLUIE_B::createParameterFrames() {
+void RainEditor::createParameterFrames() {
     for (int m = 0; m < 4; ++m) {
         CMET[m] = new QFrame(FRM);
         CMET[m]->setObjectName(QString("CMET_%1").arg(m));
@@ -190,7 +190,7 @@ void PLUIE_B::createParameterFrames() {
 }
 
 // C_COME: the free comment of the rain, over the plane while it is shown.
-void PLUIE_B::createCommentFrame() {
+void RainEditor::createCommentFrame() {
     C_COME = new QGroupBox(this);
     C_COME->setObjectName("C_COME");
     C_COME->setAutoFillBackground(true);
@@ -201,7 +201,7 @@ void PLUIE_B::createCommentFrame() {
     C_COME->hide();
 }
 
-void PLUIE_B::setCaptions() {
+void RainEditor::setCaptions() {
     const TextTable& t = ctx.texts;
     setWindowTitle(table_text(t, 91, 1));
     B_PRM->setText(table_text(t, 95, 1));

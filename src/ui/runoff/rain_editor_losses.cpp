@@ -1,5 +1,5 @@
 // The loss-method frame: choosing a method, typing its parameters, confirming or cancelling.
-#include "ui/runoff/pluie_b.h"
+#include "ui/runoff/rain_editor.h"
 
 #include "core/runoff/loss_parameters.h"
 #include "core/runoff/losses.h"
@@ -9,7 +9,7 @@
 #include "core/text/number_format.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
-#include "ui/runoff/gr_scs.h"
+#include "ui/runoff/scs_table_window.h"
 #include "ui/runoff/loss_box_checks.h"
 
 #include <QFrame>
@@ -26,7 +26,7 @@ double box_value(const QLineEdit* box) { return decimal_value(box->text().toStdS
 }  // namespace
 
 // Each method keeps its own slots, so the boxes show what was last confirmed for it.
-void PLUIE_B::BMET_Click(int id) {
+void RainEditor::BMET_Click(int id) {
     const ProjectState& s = ctx.state;
     CADRE->hide();
     CMET[id]->show();
@@ -39,7 +39,7 @@ void PLUIE_B::BMET_Click(int id) {
     }
 }
 
-void PLUIE_B::T_VAL_Change(int index) {
+void RainEditor::T_VAL_Change(int index) {
     if (const auto corrected = corrected_box_text(index, T_VAL[index]->text(),
                                                   scale_limit_mm_h(ctx.state))) {
         // Setting the text runs this handler again with the corrected value.
@@ -50,7 +50,7 @@ void PLUIE_B::T_VAL_Change(int index) {
 }
 
 // S of the curve number and the initial loss as a share of it.
-void PLUIE_B::showRetention() {
+void RainEditor::showRetention() {
     const float cn = static_cast<float>(box_value(T_VAL[SCS_CURVE_NUMBER]));
     const float retention_mm = scs_retention_mm(cn);
     if (cn > 0.0f) {
@@ -62,14 +62,14 @@ void PLUIE_B::showRetention() {
     ETT[28]->setText(QString::fromStdString(format_number(ratio, "0.00") + "*S"));
 }
 
-int PLUIE_B::visibleMethodFrame() const {
+int RainEditor::visibleMethodFrame() const {
     for (int m = 0; m < 4; ++m) {
         if (!CMET[m]->isHidden()) return m;
     }
     return 0;
 }
 
-void PLUIE_B::OK_Click() {
+void RainEditor::OK_Click() {
     ProjectState& s = ctx.state;
     const int method = visibleMethodFrame();
     for (QPushButton* b : BMET) b->setText("");
@@ -83,7 +83,7 @@ void PLUIE_B::OK_Click() {
     if (method == 3) {
         BI_SCS->setEnabled(true);
     } else {
-        ctx.windows.unload<GR_SCS>();
+        ctx.windows.unload<ScsTableWindow>();
     }
     PLUIE_NETTE(s);
     REF("X");
@@ -94,7 +94,7 @@ void PLUIE_B::OK_Click() {
     AFF_VOLUMES(false);
 }
 
-void PLUIE_B::ANNUL_Click() {
+void RainEditor::ANNUL_Click() {
     for (QFrame* f : CMET) f->hide();
     CADRE->show();
     OK->hide();
@@ -102,6 +102,6 @@ void PLUIE_B::ANNUL_Click() {
     B_FUN->setEnabled(true);
 }
 
-void PLUIE_B::BI_SCS_Click() { ctx.windows.show<GR_SCS>(); }
+void RainEditor::BI_SCS_Click() { ctx.windows.show<ScsTableWindow>(); }
 
 }  // namespace kalven

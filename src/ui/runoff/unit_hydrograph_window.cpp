@@ -1,4 +1,4 @@
-#include "ui/runoff/hydro_u.h"
+#include "ui/runoff/unit_hydrograph_window.h"
 
 #include "core/geometry/subbasins.h"
 #include "core/runoff/time_steps.h"
@@ -9,7 +9,7 @@
 #include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
 #include "ui/runoff/graph_style.h"
-#include "ui/runoff/hydro_g.h"
+#include "ui/runoff/flood_hydrograph_window.h"
 #include "ui/shell/help.h"
 
 #include <QLabel>
@@ -42,7 +42,7 @@ std::vector<QPointF> hydrograph_points(const std::vector<float>& ordinates, int3
 
 }  // namespace
 
-HYDRO_U::HYDRO_U(AppContext& context) : ChildWindow(context) {
+UnitHydrographWindow::UnitHydrographWindow(AppContext& context) : ChildWindow(context, "HYDRO_U") {
     ctx.state.OUV_HYDRO_U = VRAI;
     createControls();
     setWindowTitle(table_text(ctx.texts, 81, 1));
@@ -52,7 +52,7 @@ HYDRO_U::HYDRO_U(AppContext& context) : ChildWindow(context) {
     install_help_key(*this, ctx, HELP_PAGE);
 }
 
-void HYDRO_U::createControls() {
+void UnitHydrographWindow::createControls() {
     DS = new DrawingArea(this);
     DS->setObjectName("DS");
     DS->setPointer(PointerShape::Cross);
@@ -69,13 +69,13 @@ void HYDRO_U::createControls() {
     connect(REGE, &QPushButton::clicked, this, [this] { REF_X("R"); });
 }
 
-void HYDRO_U::framed(QMdiSubWindow& frame) {
+void UnitHydrographWindow::framed(QMdiSubWindow& frame) {
     frame.resize(twips_size(7500, 5400));
 }
 
-void HYDRO_U::unloadHandler() { ctx.state.OUV_HYDRO_U = FAUX; }
+void UnitHydrographWindow::unloadHandler() { ctx.state.OUV_HYDRO_U = FAUX; }
 
-void HYDRO_U::resizeEvent(QResizeEvent* event) {
+void UnitHydrographWindow::resizeEvent(QResizeEvent* event) {
     ChildWindow::resizeEvent(event);
     QMdiSubWindow* f = frame();
     if (f != nullptr && f->isMinimized()) return;
@@ -90,7 +90,7 @@ void HYDRO_U::resizeEvent(QResizeEvent* event) {
     }
 }
 
-void HYDRO_U::layoutControls() {
+void UnitHydrographWindow::layoutControls() {
     const int inner_w = px_to_twips(width());
     const int inner_h = px_to_twips(height());
     DS->setGeometry(twips_rect(MARGIN_TWIPS, TOP_STRIP_TWIPS - MARGIN_TWIPS,
@@ -103,20 +103,20 @@ void HYDRO_U::layoutControls() {
     TXT->move(DS->pos() + QPoint(twips_to_px(600), twips_to_px(240)));
 }
 
-void HYDRO_U::REF_X(const QString& code) {
+void UnitHydrographWindow::REF_X(const QString& code) {
     if (code.isEmpty()) return;
     ProjectState& s = ctx.state;
     if (s.GEO_FINIE == FAUX) return;
     if (s.CARAC_MODIF != FAUX) {
         DS->clear();
-        notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "x");
+        notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "x");
         return;
     }
-    if (code == "X") notify_if_open<HYDRO_G>(ctx.windows, s.OUV_HYDRO_G, &HYDRO_G::REF, "3");
+    if (code == "X") notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
     DESSIN_HU();
 }
 
-void HYDRO_U::DESSIN_HU() {
+void UnitHydrographWindow::DESSIN_HU() {
     const ProjectState& s = ctx.state;
     DS->clear();
     const bool with_sb = any_subbasin_active(s);
@@ -145,7 +145,7 @@ void HYDRO_U::DESSIN_HU() {
     drawTitle(top);
 }
 
-void HYDRO_U::drawAxes(double d, double top) {
+void UnitHydrographWindow::drawAxes(double d, double top) {
     DS->line(0.0, 0.0, 1.02 * d, 0.0, GRAPH_AXIS_GREY);
     DS->line(0.0, 0.0, 0.0, top, GRAPH_AXIS_GREY);
     for (int j = 0; j <= 50; ++j) {
@@ -154,7 +154,7 @@ void HYDRO_U::drawAxes(double d, double top) {
     }
 }
 
-void HYDRO_U::drawLegend(double d, double top) {
+void UnitHydrographWindow::drawLegend(double d, double top) {
     DS->fillBox(0.0, top, 0.02 * d, 0.75 * top, GRAPH_BLUE);
     const QString legend = table_text(ctx.texts, 83, 1);
     DS->setForeColour(GRAPH_BLUE);
@@ -167,7 +167,7 @@ void HYDRO_U::drawLegend(double d, double top) {
 }
 
 // Axis title and one line per version: longest travel time / peak, at the top right.
-void HYDRO_U::drawTitle(double top) {
+void UnitHydrographWindow::drawTitle(double top) {
     const ProjectState& s = ctx.state;
     const double right = DS->scaleRight();
     const double line_h = DS->textHeight("X");
@@ -188,7 +188,7 @@ void HYDRO_U::drawTitle(double top) {
     DS->setForeColour(GRAPH_BLACK);
 }
 
-void HYDRO_U::drawTimeAreaBars(const std::vector<TimeAreaBar>& bars) {
+void UnitHydrographWindow::drawTimeAreaBars(const std::vector<TimeAreaBar>& bars) {
     DS->setLineWidth(2);
     for (const TimeAreaBar& bar : bars) {
         DS->box(bar.start_s, 0.0, bar.end_s, bar.discharge_l_s_mm, bar.colour);
@@ -196,7 +196,7 @@ void HYDRO_U::drawTimeAreaBars(const std::vector<TimeAreaBar>& bars) {
     DS->setLineWidth(1);
 }
 
-void HYDRO_U::onMouseMoved(double x, double y) {
+void UnitHydrographWindow::onMouseMoved(double x, double y) {
     ETT0->setText(graph_readout(ctx.texts, static_cast<float>(x), static_cast<float>(y)));
 }
 

@@ -4,7 +4,7 @@
 #include "ui/characteristics/subbasin_window.h"
 #include "ui/geometry/geometry_window.h"
 #include "ui/platform/drawing_area.h"
-#include "ui/runoff/hydro_u.h"
+#include "ui/runoff/unit_hydrograph_window.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -36,13 +36,13 @@ void openSubbasinMenu(WindowApp& app) {
     menu->close();
 }
 
-void pressFinish(BASSIN_G& g) { QTest::mouseClick(g.finishButton(), Qt::LeftButton); }
+void pressFinish(GeometryWindow& g) { QTest::mouseClick(g.finishButton(), Qt::LeftButton); }
 
 // The square 10..30 with its outlet at (10, 10), a branch (10, 10) -> (20, 20) -> (28, 28) and a
 // tributary (20, 20) -> (28, 12), drawn by clicks on a plane of 50 and finished.
-BASSIN_G& drawBranchedCatchment(WindowApp& app) {
+GeometryWindow& drawBranchedCatchment(WindowApp& app) {
     app.main->BAS_GEO_CLICK();
-    BASSIN_G& g = *app.main->windows().loaded<BASSIN_G>();
+    GeometryWindow& g = *app.main->windows().loaded<GeometryWindow>();
     QTest::qWait(1);
     for (auto [x, y] : {std::pair{10, 10}, {30, 10}, {30, 30}, {10, 30}}) clickAt(g.plane(), x, y);
     pressFinish(g);
@@ -103,7 +103,7 @@ class SubbasinsWindowTest : public QObject {
 private slots:
     void placingByAClickOnTheNetwork() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         openSubbasinMenu(app);
         QVERIFY(menus(app).NEW_SB[1]->isEnabled());
         QVERIFY(!menus(app).CARA_SB[1]->isEnabled());
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(membershipConsistent(s));
         QCOMPARE(app.services.busyChanges.back(), false);
         // The sub-basin window shows it; the geometry window paints its cells.
-        S_BAS_C* w = app.main->windows().loaded<S_BAS_C>();
+        SubbasinWindow* w = app.main->windows().loaded<SubbasinWindow>();
         QVERIFY(w != nullptr);
         QCOMPARE(s.OUV_S_BAS_C, int16_t(1));
         QCOMPARE(w->windowTitle(), app.text(79, 1) + "A");
@@ -145,7 +145,7 @@ private slots:
 
     void refusedClicksKeepWaiting() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         chooseNew(app, 1);
         clickAt(g.plane(), 26, 26);
         chooseNew(app, 2);
@@ -164,7 +164,7 @@ private slots:
 
     void aClickOnTheCatchmentOutletTakesTheNextPoint() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         chooseNew(app, 3);
         clickAt(g.plane(), 10, 10);
         QCOMPARE(app.state.BV[3].DEFINI, VRAI);
@@ -174,10 +174,10 @@ private slots:
 
     void subbasinWindowEditsAndApplies() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         chooseNew(app, 1);
         clickAt(g.plane(), 26, 26);
-        S_BAS_C& w = *app.main->windows().loaded<S_BAS_C>();
+        SubbasinWindow& w = *app.main->windows().loaded<SubbasinWindow>();
         ProjectState& s = app.state;
         const PointDense& outlet = s.RESEAU_DENSE[s.BV[1].PT_EXUT];
         const QString coordinates =
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(app.services.messages.back().icon, MessageIcon::Exclamation);
         QVERIFY(paintedCells(s, g.plane(), 1, kMagenta) >= s.BV[1].NB_MAILLES * 3 / 4);
         // The unit-hydrograph window, opened with the finished network, draws the red curve.
-        HYDRO_U* unit = app.main->windows().loaded<HYDRO_U>();
+        UnitHydrographWindow* unit = app.main->windows().loaded<UnitHydrographWindow>();
         QVERIFY(unit != nullptr);
         QVERIFY(countPixels(unit->plane(), kRed) > 0);
         openSubbasinMenu(app);
@@ -224,10 +224,10 @@ private slots:
 
     void closingWithPendingEditsLetsTheResultsDrawAgain() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         chooseNew(app, 1);
         clickAt(g.plane(), 26, 26);
-        S_BAS_C& w = *app.main->windows().loaded<S_BAS_C>();
+        SubbasinWindow& w = *app.main->windows().loaded<SubbasinWindow>();
         w.coverList()->setCurrentIndex((app.state.BV[1].TYPE_COUV + 1) % NB_TYPES);
         QCOMPARE(app.state.CARAC_MODIF, VRAI);
         const int16_t cover = app.state.BV[1].TYPE_COUV;
@@ -238,7 +238,7 @@ private slots:
 
     void outletCoordinatesAreRounded() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         chooseNew(app, 2);
         clickAt(g.plane(), 26, 14);
         PointDense& outlet = app.state.RESEAU_DENSE[app.state.BV[2].PT_EXUT];
@@ -246,18 +246,18 @@ private slots:
         outlet.y = 14.2f;
         openSubbasinMenu(app);
         menus(app).CARA_SB[2]->trigger();
-        QCOMPARE(app.main->windows().loaded<S_BAS_C>()->valueLabel(1)->text(), QString("x; y  28; 14"));
-        QCOMPARE(app.main->windows().loaded<S_BAS_C>()->windowTitle(), app.text(79, 1) + "B");
+        QCOMPARE(app.main->windows().loaded<SubbasinWindow>()->valueLabel(1)->text(), QString("x; y  28; 14"));
+        QCOMPARE(app.main->windows().loaded<SubbasinWindow>()->windowTitle(), app.text(79, 1) + "B");
     }
 
     void deleteThenViewAll() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         chooseNew(app, 1);
         clickAt(g.plane(), 26, 26);
         chooseNew(app, 2);
         clickAt(g.plane(), 26, 14);
-        S_BAS_C& w = *app.main->windows().loaded<S_BAS_C>();
+        SubbasinWindow& w = *app.main->windows().loaded<SubbasinWindow>();
         app.services.colourAnswers.push_back(QColor(255, 0, 255));
         QTest::mouseClick(w.colourButton(), Qt::LeftButton);
         QTest::mouseClick(w.applyButton(), Qt::LeftButton);
@@ -278,12 +278,12 @@ private slots:
         // Neither its cells nor its outlet marker keep its green; the other one stays.
         QCOMPARE(countPixels(g.plane(), kGreen), 0);
         QVERIFY(paintedCells(app.state, g.plane(), 2, kMagenta) > 0);
-        QVERIFY(app.main->windows().loaded<S_BAS_C>() != nullptr);  // it showed sub-basin 2
+        QVERIFY(app.main->windows().loaded<SubbasinWindow>() != nullptr);  // it showed sub-basin 2
     }
 
     void viewTheActiveOnesOrOne() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         chooseNew(app, 1);
         clickAt(g.plane(), 26, 26);
         chooseNew(app, 2);
@@ -306,12 +306,12 @@ private slots:
 
     void newCatchmentClosesTheWindowAndEndsTheWait() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         chooseNew(app, 1);
         clickAt(g.plane(), 26, 26);
         chooseNew(app, 2);
         menus(app).BAS_NEW->trigger();
-        QVERIFY(app.main->windows().loaded<S_BAS_C>() == nullptr);
+        QVERIFY(app.main->windows().loaded<SubbasinWindow>() == nullptr);
         QCOMPARE(app.state.OUV_S_BAS_C, int16_t(0));
         QCOMPARE(app.state.BV[1].DEFINI, int16_t(0));
         QCOMPARE(app.state.ETAT_GEO, int16_t(0));
@@ -324,12 +324,12 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath("SB.BSN");
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         chooseNew(app, 1);
         clickAt(g.plane(), 26, 26);
         chooseNew(app, 4);
         clickAt(g.plane(), 26, 14);
-        S_BAS_C& w = *app.main->windows().loaded<S_BAS_C>();
+        SubbasinWindow& w = *app.main->windows().loaded<SubbasinWindow>();
         app.services.colourAnswers.push_back(QColor(255, 0, 255));
         QTest::mouseClick(w.colourButton(), Qt::LeftButton);
         QTest::mouseClick(w.applyButton(), Qt::LeftButton);
@@ -344,12 +344,12 @@ private slots:
         menus(app).BAS_NEW->trigger();
         app.services.openAnswers.push_back(path);
         menus(app).BAS_CH->trigger();
-        QVERIFY(app.main->windows().loaded<S_BAS_C>() == nullptr);
+        QVERIFY(app.main->windows().loaded<SubbasinWindow>() == nullptr);
         for (int n = 1; n <= 4; ++n) QCOMPARE(app.state.BV[n], saved.BV[n]);
         QVERIFY(membershipConsistent(app.state));
         openSubbasinMenu(app);
         menus(app).VOIR_SB[5]->trigger();
-        BASSIN_G& shown = *app.main->windows().loaded<BASSIN_G>();
+        GeometryWindow& shown = *app.main->windows().loaded<GeometryWindow>();
         QVERIFY(paintedCells(app.state, shown.plane(), 1, kGreen) > 0);
         QVERIFY(paintedCells(app.state, shown.plane(), 4, kMagenta) > 0);
         QCOMPARE(app.state.HU_SB, saved.HU_SB);
@@ -357,7 +357,7 @@ private slots:
 
     void deletingAnotherSubbasinKeepsTheWindow() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         chooseNew(app, 2);
         clickAt(g.plane(), 26, 26);
         chooseNew(app, 3);
@@ -365,20 +365,20 @@ private slots:
         QCOMPARE(app.state.OUV_S_BAS_C, int16_t(3));
         openSubbasinMenu(app);
         menus(app).SUP_SB[2]->trigger();
-        QVERIFY(app.main->windows().loaded<S_BAS_C>() != nullptr);
+        QVERIFY(app.main->windows().loaded<SubbasinWindow>() != nullptr);
         QCOMPARE(app.state.OUV_S_BAS_C, int16_t(3));
         openSubbasinMenu(app);
         menus(app).SUP_SB[3]->trigger();
-        QVERIFY(app.main->windows().loaded<S_BAS_C>() == nullptr);
+        QVERIFY(app.main->windows().loaded<SubbasinWindow>() == nullptr);
         QCOMPARE(app.state.OUV_S_BAS_C, int16_t(0));
     }
 
     void activationFollowsTheCheckMarkAndApplyKeepsIt() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         chooseNew(app, 1);
         clickAt(g.plane(), 26, 26);
-        S_BAS_C& w = *app.main->windows().loaded<S_BAS_C>();
+        SubbasinWindow& w = *app.main->windows().loaded<SubbasinWindow>();
         w.bedList()->setCurrentIndex((app.state.BV[1].TYPE_LIT + 1) % NB_TYPES);
         openSubbasinMenu(app);
         menus(app).ACT_SB[1]->trigger();
@@ -395,7 +395,7 @@ private slots:
 
     void repeatedNewAndClicksAnywhereDuringTheWait() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         std::mt19937 random(6);
         std::uniform_real_distribution<double> coordinate(0.0, 50.0);
         int placed = 0;
@@ -419,7 +419,7 @@ private slots:
 
     void clicksDuringThePaintingPlaceNothing() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         chooseNew(app, 1);
         int yields = 0;
         app.services.onProcessEvents = [&] {
@@ -438,27 +438,27 @@ private slots:
 
     void windowsClosedDuringThePainting() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         chooseNew(app, 1);
         bool closed = false;
         app.services.onProcessEvents = [&] {
             if (closed) return;
             closed = true;
-            app.main->windows().unload<S_BAS_C>();
-            app.main->windows().unload<BASSIN_G>();
+            app.main->windows().unload<SubbasinWindow>();
+            app.main->windows().unload<GeometryWindow>();
         };
         clickAt(g.plane(), 26, 26);
         app.services.onProcessEvents = nullptr;
         QVERIFY(closed);
         QTest::qWait(1);
-        QVERIFY(app.main->windows().loaded<BASSIN_G>() == nullptr);
+        QVERIFY(app.main->windows().loaded<GeometryWindow>() == nullptr);
         QCOMPARE(app.state.BV[1].DEFINI, VRAI);
         QCOMPARE(app.services.busyChanges.back(), false);
         QCOMPARE(app.state.ETAT_GEO, int16_t(2));
         // Shown again, the window is idle and paints the sub-basin on demand.
         openSubbasinMenu(app);
         menus(app).VOIR_SB[1]->trigger();
-        BASSIN_G& again = *app.main->windows().loaded<BASSIN_G>();
+        GeometryWindow& again = *app.main->windows().loaded<GeometryWindow>();
         QVERIFY(paintedCells(app.state, again.plane(), 1, kGreen) > 0);
     }
 
@@ -466,10 +466,10 @@ private slots:
         WindowApp app;
         drawBranchedCatchment(app);
         chooseNew(app, 1);
-        QVERIFY(app.main->windows().unload<BASSIN_G>());
+        QVERIFY(app.main->windows().unload<GeometryWindow>());
         QCOMPARE(app.state.ETAT_GEO, int16_t(2));
         app.main->BAS_GEO_CLICK();
-        BASSIN_G& g = *app.main->windows().loaded<BASSIN_G>();
+        GeometryWindow& g = *app.main->windows().loaded<GeometryWindow>();
         clickAt(g.plane(), 26, 26);  // no longer an outlet
         QCOMPARE(app.state.BV[1].DEFINI, int16_t(0));
         const int yields = app.services.processEventsCalls;
@@ -480,7 +480,7 @@ private slots:
 
     void newDuringAnAnimationIsRefused() {
         WindowApp app;
-        BASSIN_G& g = drawBranchedCatchment(app);
+        GeometryWindow& g = drawBranchedCatchment(app);
         bool asked = false;
         app.services.onProcessEvents = [&] {
             if (asked) return;
@@ -497,4 +497,4 @@ private slots:
 };
 
 QTEST_MAIN(SubbasinsWindowTest)
-#include "subbasins_window_test.moc"
+#include "subbasin_window_test.moc"

@@ -5,9 +5,9 @@
 #include "ui/characteristics/subbasin_window.h"
 #include "ui/geometry/geometry_window.h"
 #include "ui/platform/drawing_area.h"
-#include "ui/runoff/hydro_g.h"
-#include "ui/runoff/hydro_u.h"
-#include "ui/runoff/pluie_b.h"
+#include "ui/runoff/flood_hydrograph_window.h"
+#include "ui/runoff/unit_hydrograph_window.h"
+#include "ui/runoff/rain_editor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,10 +45,10 @@ void save(QWidget& window, const QString& path) {
 
 void click(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-BASSIN_G& drawCatchment(test::WindowApp& app) {
+GeometryWindow& drawCatchment(test::WindowApp& app) {
     app.state.UNITE = 20.0f;
     app.main->BAS_GEO_CLICK();
-    BASSIN_G& g = *app.main->windows().loaded<BASSIN_G>();
+    GeometryWindow& g = *app.main->windows().loaded<GeometryWindow>();
     g.frame()->setGeometry(0, 0, 560, 600);
     click(g.squareButton());
     settle();
@@ -70,13 +70,13 @@ void setSlope(QLineEdit* box, const char* value) {
 
 // Sub-basin n placed by a click at (x, y) through the menu, then given its colour and, when
 // slow, gentler slopes, and applied in its window.
-void placeSubbasin(test::WindowApp& app, BASSIN_G& g, int n, double x, double y, QColor colour, bool slow) {
+void placeSubbasin(test::WindowApp& app, GeometryWindow& g, int n, double x, double y, QColor colour, bool slow) {
     MainMenus& menus = app.main->menus();
     menus.SOUS_BASSIN_M->popup(QPoint(0, 0));
     menus.SOUS_BASSIN_M->close();
     menus.NEW_SB[n]->trigger();
     test::clickAt(g.plane(), x, y);
-    S_BAS_C& w = *app.main->windows().loaded<S_BAS_C>();
+    SubbasinWindow& w = *app.main->windows().loaded<SubbasinWindow>();
     app.services.colourAnswers.push_back(colour);
     click(w.colourButton());
     if (slow) {
@@ -87,7 +87,7 @@ void placeSubbasin(test::WindowApp& app, BASSIN_G& g, int n, double x, double y,
 }
 
 void drawStorm(test::WindowApp& app) {
-    PLUIE_B& rain = app.main->windows().show<PLUIE_B>();
+    RainEditor& rain = app.main->windows().show<RainEditor>();
     rain.frame()->setGeometry(560, 420, 560, 340);
     app.services.fixedNow = app.services.fixedNow.addMSecs(1728);
     const int bars[] = {20, 45, 80, 100, 70, 40, 20, 10};
@@ -99,10 +99,10 @@ void shoot(const QString& folder, const std::string& language) {
     test::WindowApp app(100, language);
     app.main->resize(1220, 1000);
     const QString suffix = "-" + QString::fromStdString(language) + ".png";
-    BASSIN_G& g = drawCatchment(app);
+    GeometryWindow& g = drawCatchment(app);
     placeSubbasin(app, g, 1, 66.0, 44.5, QColor(255, 128, 0), true);
     placeSubbasin(app, g, 2, 43.0, 59.0, QColor(255, 0, 255), false);
-    S_BAS_C& w = *app.main->windows().loaded<S_BAS_C>();
+    SubbasinWindow& w = *app.main->windows().loaded<SubbasinWindow>();
     w.frame()->move(570, 0);
     app.main->menus().VOIR_SB[5]->trigger();
     save(g, folder + "/subbasins-geometry" + suffix);
@@ -111,10 +111,10 @@ void shoot(const QString& folder, const std::string& language) {
     save(w, folder + "/subbasin-window" + suffix);
 
     drawStorm(app);
-    HYDRO_U& unit = app.main->windows().show<HYDRO_U>();
+    UnitHydrographWindow& unit = app.main->windows().show<UnitHydrographWindow>();
     unit.frame()->setGeometry(0, 600, 560, 380);
     save(unit, folder + "/subbasins-unit-hydrograph" + suffix);
-    HYDRO_G& flood = app.main->windows().show<HYDRO_G>();
+    FloodHydrographWindow& flood = app.main->windows().show<FloodHydrographWindow>();
     flood.frame()->setGeometry(560, 600, 620, 380);
     save(flood, folder + "/subbasins-flood-hydrograph" + suffix);
 }

@@ -22,15 +22,15 @@ namespace kalven {
 
 class DrawingArea;
 
-// Its handlers are spread over files by what they edit: pluie_b.cpp (load, layout, REF,
-// frames shown and hidden), pluie_b_controls.cpp (building the controls),
-// pluie_b_mouse.cpp (drawing bars), pluie_b_scale.cpp (scale, step and volumes) and
-// pluie_b_losses.cpp (the loss-method frame).
-class PLUIE_B : public ChildWindow {
+// Its handlers are spread over files by what they edit: rain_editor.cpp (load, layout, REF,
+// frames shown and hidden), rain_editor_controls.cpp (building the controls),
+// rain_editor_mouse.cpp (drawing bars), rain_editor_scale.cpp (scale, step and volumes) and
+// rain_editor_losses.cpp (the loss-method frame).
+class RainEditor : public ChildWindow {
     Q_OBJECT
 
 public:
-    explicit PLUIE_B(AppContext& context);
+    explicit RainEditor(AppContext& context);
 
     // Notification box: any non-empty code redraws the bars.
     void REF(const QString& code);
@@ -57,7 +57,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // pluie_b_controls.cpp
+    // rain_editor_controls.cpp
     void createControls();
     void createStrips();
     void createScaleFrame();
@@ -69,7 +69,7 @@ private:
     QLineEdit* newBox(int index, QWidget* parent);
     void setCaptions();
 
-    // pluie_b.cpp
+    // rain_editor.cpp
     void loadSetup();
     void layoutControls(int inner_w, int inner_h);
     void B_PRM_Click();
@@ -77,20 +77,20 @@ private:
     void B_COME_Click();
     void setEditingEnabled(QPushButton* keep, bool enabled);
 
-    // pluie_b_mouse.cpp
+    // rain_editor_mouse.cpp
     bool mouseGuardActive() const;
     void PB_MouseDown(double x, double y);
     void PB_MouseMove(Qt::MouseButtons buttons, double x, double y);
     void PB_MouseUp(double x, double y);
     void drawProvisionalBar(double x, double y);
 
-    // pluie_b_scale.cpp
+    // rain_editor_scale.cpp
     void ECH_Click(int index);
     void L_PAS_Click(int index);
     void showScaleRange();
     void AFF_VOLUMES(bool resample);
 
-    // pluie_b_losses.cpp
+    // rain_editor_losses.cpp
     void BMET_Click(int id);
     void T_VAL_Change(int index);
     void showRetention();
