@@ -8,10 +8,11 @@
 #include "core/text/number_format.h"
 #include "ui/characteristics/form_support.h"
 #include "ui/platform/app_context.h"
-#include "ui/platform/notifications.h"
+#include "ui/platform/child_windows.h"
 #include "ui/platform/services.h"
 #include "ui/runoff/flood_hydrograph_window.h"
 #include "ui/runoff/unit_hydrograph_window.h"
+#include "ui/shell/change_notifications.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -54,8 +55,7 @@ void CharacteristicsWindow::CAR_MODIF() {
     APPL->setEnabled(true);
     s.CARAC_MODIF = VRAI;
     setLabelColour("red");
-    if (!notify_if_open<UnitHydrographWindow>(ctx.windows, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "C"))
-        notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "0");
+    notify_characteristics_pending(ctx);
 }
 
 void CharacteristicsWindow::APPL_CAR() {
@@ -84,8 +84,7 @@ void CharacteristicsWindow::RECALC_HU() {
     s.TC_SB = 0;
     CALC_HU(s, true);
     CALC_HU(s, false);
-    notify_if_open<UnitHydrographWindow>(ctx.windows, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
-    notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
+    notify_unit_hydrographs_changed(ctx);
 }
 
 void CharacteristicsWindow::INDICES() {

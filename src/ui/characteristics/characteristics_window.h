@@ -24,6 +24,7 @@ public:
     explicit CharacteristicsWindow(AppContext& context);
 
     // Notification box: a non-empty code reloads every box from the state and applies.
+    static constexpr const char* kReload = "X";
     void REF(const QString& code);
 
     // The area, perimeter and network-length labels (AFF_CARAC for the whole catchment).

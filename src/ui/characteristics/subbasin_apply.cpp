@@ -7,13 +7,14 @@
 #include "core/runoff/unit_hydrograph.h"
 #include "core/text/number_format.h"
 #include "ui/characteristics/characteristics_window.h"
-#include "ui/geometry/subbasin_display.h"
 #include "ui/characteristics/form_support.h"
+#include "ui/geometry/subbasin_display.h"
 #include "ui/platform/app_context.h"
-#include "ui/platform/notifications.h"
+#include "ui/platform/child_windows.h"
 #include "ui/platform/services.h"
 #include "ui/runoff/flood_hydrograph_window.h"
 #include "ui/runoff/unit_hydrograph_window.h"
+#include "ui/shell/change_notifications.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,8 +38,7 @@ void SubbasinWindow::SB_MODIF() {
     APPL->setEnabled(true);
     s.CARAC_MODIF = VRAI;
     setLabelColour("red");
-    if (!notify_if_open<UnitHydrographWindow>(ctx.windows, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X"))
-        notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
+    notify_characteristics_pending(ctx);
 }
 
 // Edits dropped with the working copy (another sub-basin shown, window closed) no longer keep the
@@ -50,8 +50,7 @@ void SubbasinWindow::discardPendingEdits() {
     const CharacteristicsWindow* catchment = ctx.windows.loaded<CharacteristicsWindow>();
     if (s.FIN_APPLI == VRAI || (catchment != nullptr && catchment->applyButton()->isEnabled())) return;
     s.CARAC_MODIF = FAUX;
-    notify_if_open<UnitHydrographWindow>(ctx.windows, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
-    notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
+    notify_unit_hydrographs_changed(ctx);
 }
 
 void SubbasinWindow::APPL_Click() {
@@ -87,8 +86,7 @@ void SubbasinWindow::applyToRecord() {
     showSizes();
     TEMPS_CONC(s, false);
     CALC_HU(s, false);
-    notify_if_open<UnitHydrographWindow>(ctx.windows, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
-    notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
+    notify_unit_hydrographs_changed(ctx);
 }
 
 void SubbasinWindow::showSizes() {

@@ -5,7 +5,8 @@
 #include "ui/geometry/geometry_drawing.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
-#include "ui/shell/main_window.h"
+#include "ui/platform/shell.h"
+#include "ui/tutorials/tutorial_hooks.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -42,7 +43,8 @@ void GeometryWindow::finishChannel() {
     setInstruction(22, 1);
     FINI->setText(text(22, 2));
     ISOC->setEnabled(true);
-    if (s.OUV_HYDRO_G == VRAI) ctx.main.menus().HYD_ACH->setEnabled(true);
+    if (s.OUV_HYDRO_G == VRAI) ctx.shell.enableRoutedHydrograph(true);
+    ctx.tutorial.channelFinished();
 }
 
 }  // namespace kalven

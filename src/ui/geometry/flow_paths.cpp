@@ -10,6 +10,7 @@
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
 #include "ui/runoff/unit_hydrograph_window.h"
+#include "ui/tutorials/tutorial_hooks.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -39,6 +40,7 @@ void GeometryWindow::runFlowPaths() {
     ProjectState& s = ctx.state;
     const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
+    ctx.tutorial.flowPathsStarted();
     setInstruction(22, 3);
     s.ETAT_GEO = 4;
     FINI->setText(text(22, 4));
@@ -89,6 +91,7 @@ void GeometryWindow::endAnimation() {
 
 // ISOC: the whole-catchment map at once when no sub-basin is active, else the choice of panels.
 void GeometryWindow::isochroneReleased(bool shift) {
+    ctx.tutorial.isochronesClicked();
     if (!CD_ISO->isVisible() && !any_subbasin_active(ctx.state)) {
         panelReleased(0, shift);
     } else {

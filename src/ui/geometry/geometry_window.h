@@ -33,8 +33,9 @@ public:
     // The plane, in grid units: (0, DIM_SURF) top-left to (DIM_SURF, 0) bottom-right.
     DrawingArea& plane() const { return *IDB; }
 
-    // Notification boxes: "X" starts over on a replaced catchment; a sub-basin number asks for
-    // its outlet (subbasin_placing.cpp).
+    // Notification boxes: REF starts over on a replaced catchment; a sub-basin number written
+    // to REF_SB asks for its outlet (subbasin_placing.cpp).
+    static constexpr const char* kStartOver = "X";
     void REF(const QString& code);
     void REF_SB(const QString& code);
 

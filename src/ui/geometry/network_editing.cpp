@@ -8,10 +8,12 @@
 #include "ui/characteristics/characteristics_labels.h"
 #include "ui/geometry/geometry_drawing.h"
 #include "ui/platform/app_context.h"
+#include "ui/platform/child_windows.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
+#include "ui/platform/shell.h"
 #include "ui/runoff/unit_hydrograph_window.h"
-#include "ui/shell/main_window.h"
+#include "ui/tutorials/tutorial_hooks.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -105,8 +107,7 @@ void GeometryWindow::completeNetwork() {
     s.GEO_FINIE = VRAI;
     s.HTOT_SB.assign(1, 0.0f);
     CALC_HU(s, true);
-    UnitHydrographWindow& unitWindow = ctx.windows.show<UnitHydrographWindow>();
-    if (s.TUT_ACTIF == VRAI && unitWindow.frame() != nullptr) unitWindow.frame()->showMinimized();
+    ctx.windows.show<UnitHydrographWindow>();
     setInstruction(22, 1);
     FINI->setText(text(22, 2));
     FINI->setVisible(true);
@@ -114,7 +115,8 @@ void GeometryWindow::completeNetwork() {
     ISOC->setVisible(true);
     s.ETAT_GEO = 2;
     s.BSN_PRET = VRAI;
-    ctx.main.menus().MUSKI->setEnabled(true);
+    ctx.shell.enableRouting(true);
+    ctx.tutorial.networkFinished();
 }
 
 }  // namespace kalven

@@ -9,6 +9,7 @@
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
+#include "ui/tutorials/tutorial_hooks.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -53,6 +54,7 @@ bool GeometryWindow::removeOutlinePoint() {
 // pressed in network mode during the raster finishes the network as soon as it ends.
 void GeometryWindow::closeOutline() {
     ProjectState& s = ctx.state;
+    TutorialHooks& tutorial = ctx.tutorial;  // this window may be gone after the yields below
     const EditResult result = close_outline(s);
     if (!result.accepted()) {
         ctx.services.beep();
@@ -66,6 +68,7 @@ void GeometryWindow::closeOutline() {
     FINI->setText(text(21, 5));
     if (!runRaster()) return;
     if (edit.FIN_DEMANDEE) FINI_CLICK();
+    tutorial.outlineClosed();
 }
 
 // BXY_IN with a yield per column; false when the window or its catchment went meanwhile.

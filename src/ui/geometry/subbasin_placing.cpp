@@ -8,23 +8,13 @@
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
 #include "ui/platform/drawing_area.h"
-#include "ui/platform/notifications.h"
 #include "ui/platform/services.h"
-#include "ui/platform/twips.h"
-#include "ui/runoff/flood_hydrograph_window.h"
-#include "ui/runoff/unit_hydrograph_window.h"
+#include "ui/shell/change_notifications.h"
+#include "ui/tutorials/tutorial_hooks.h"
 
 #include <QLabel>
-#include <QMdiSubWindow>
 
 namespace kalven {
-
-namespace {
-
-// Top of the sub-basin window while a tutorial runs, twips (its left is 0).
-constexpr int kTutorialSubbasinTop = 6340;
-
-}  // namespace
 
 // A sub-basin number: the next click on the plane places its outlet. Only a complete, idle
 // catchment waits for one: during an animation the stop hand-shake needs modes 4 and 3, and a
@@ -64,8 +54,7 @@ void GeometryWindow::placeSubbasinOutlet(double x, double y) {
     IDB->circle(outlet.x, outlet.y, 1.25, GEO_NOIR);
     IDB->circle(outlet.x, outlet.y, 0.6, GEO_BLEU);
     place_subbasin(s, choice.point, n);
-    notify_if_open<UnitHydrographWindow>(ctx.windows, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
-    notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
+    notify_unit_hydrographs_changed(ctx);
     finishSubbasinPlacing(n);
 }
 
@@ -77,8 +66,7 @@ void GeometryWindow::finishSubbasinPlacing(int16_t n) {
     const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
     SubbasinWindow& subbasin = ctx.windows.show<SubbasinWindow>();
-    if (s.TUT_ACTIF == VRAI && subbasin.frame() != nullptr)
-        subbasin.frame()->move(twips_point(0, kTutorialSubbasinTop));
+    ctx.tutorial.subbasinWindowShown(subbasin);
     subbasin.REF(QString::number(n));
     services.setBusy(false);
     if (!stillThere(self, s, generation) || edit.NUM_SB != 0 || s.ETAT_GEO != 5) return;

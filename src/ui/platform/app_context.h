@@ -8,7 +8,8 @@ namespace kalven {
 
 class Services;
 class ChildWindows;
-class MainWindow;
+class Shell;
+class TutorialHooks;
 
 // One per running program, built by the main window; windows keep a reference.
 struct AppContext {
@@ -16,8 +17,10 @@ struct AppContext {
     const TextTable& texts;
     Services& services;
     ChildWindows& windows;
-    // KLV_TETE: its menus (MUSKI, HYD_ACH, BAS_SFICH...) and public routines (CHARGE, NEW_BASSIN...).
-    MainWindow& main;
+    // KLV_TETE as far as the windows need it: menu items, public routines, the menu lock.
+    Shell& shell;
+    // Told of every event that a tutorial follows.
+    TutorialHooks& tutorial;
 };
 
 }  // namespace kalven

@@ -9,11 +9,11 @@
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
+#include "ui/platform/shell.h"
 #include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
 #include "ui/runoff/graph_style.h"
 #include "ui/shell/help.h"
-#include "ui/shell/main_window.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -54,7 +54,7 @@ FloodHydrographWindow::FloodHydrographWindow(AppContext& context) : ChildWindow(
     C_CONV->setText(table_text(ctx.texts, 122, 1));
     ETT0->setText(table_text(ctx.texts, 122, 2));
     if (ctx.state.TUT_PLU != FAUX) C_CONV->hide();
-    if (ctx.state.CANAL_FINI != FAUX) ctx.main.menus().HYD_ACH->setEnabled(true);
+    if (ctx.state.CANAL_FINI != FAUX) ctx.shell.enableRoutedHydrograph(true);
     install_help_key(*this, ctx, HELP_PAGE);
 }
 
@@ -66,7 +66,7 @@ void FloodHydrographWindow::createControls() {
             [this](Qt::MouseButtons, bool, double x, double y) { onMouseMoved(x, y); });
     C_CONV = new QCheckBox("Conv._x", this);
     C_CONV->setObjectName("C_CONV");
-    connect(C_CONV, &QCheckBox::clicked, this, [this] { REF("1"); });
+    connect(C_CONV, &QCheckBox::clicked, this, [this] { REF(kRedraw); });
     ETT0 = new QLabel("Position...", this);
     ETT0->setObjectName("ETT_0");
 }
@@ -91,9 +91,9 @@ void FloodHydrographWindow::resizeEvent(QResizeEvent* event) {
     ETT0->setGeometry(twips_rect(MARGIN_TWIPS, 0, inner_w - 3 * MARGIN_TWIPS - box_w, strip_h));
     if (firstResizePending_) {
         firstResizePending_ = false;
-        REF("3");
+        REF(kResampleAndConvolve);
     } else {
-        REF("1");
+        REF(kRedraw);
     }
 }
 

@@ -20,8 +20,13 @@ class FloodHydrographWindow : public ChildWindow {
 public:
     explicit FloodHydrographWindow(AppContext& context);
 
-    // Notification box: "1" redraws, "2" convolves again, "3" also resamples the unit
-    // hydrographs; "0" and "x" only blank while characteristics are pending.
+    // Notification box and its codes; the empty code is ignored.
+    static constexpr const char* kRedraw = "1";
+    static constexpr const char* kConvolve = "2";
+    // The unit hydrographs are resampled to the hydrograph step first.
+    static constexpr const char* kResampleAndConvolve = "3";
+    // Blanks while characteristics are pending, and does nothing otherwise ("0" or "x").
+    static constexpr const char* kBlankWhilePending = "0";
     void REF(const QString& code);
 
     // The hydrograph step in seconds (PAS_HYD), 0 until the first computation.

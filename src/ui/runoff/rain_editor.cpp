@@ -89,7 +89,7 @@ void RainEditor::resizeEvent(QResizeEvent* event) {
     const int outer_w = px_to_twips(f != nullptr ? f->width() : width());
     if (inner_h <= 1000 || outer_w <= 1000) return;
     layoutControls(inner_w, inner_h);
-    REF("X");
+    REF(kRedraw);
 }
 
 void RainEditor::layoutControls(int inner_w, int inner_h) {

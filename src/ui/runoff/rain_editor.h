@@ -33,6 +33,7 @@ public:
     explicit RainEditor(AppContext& context);
 
     // Notification box: any non-empty code redraws the bars.
+    static constexpr const char* kRedraw = "X";
     void REF(const QString& code);
 
     // Controls, reachable by the tests as a student reaches them on screen.

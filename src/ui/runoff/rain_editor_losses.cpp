@@ -86,7 +86,7 @@ void RainEditor::OK_Click() {
         ctx.windows.unload<ScsTableWindow>();
     }
     PLUIE_NETTE(s);
-    REF("X");
+    REF(kRedraw);
     CADRE->show();
     OK->hide();
     ANNUL->hide();

@@ -5,10 +5,10 @@
 #include "core/runoff/volumes.h"
 #include "core/text/number_format.h"
 #include "ui/platform/app_context.h"
-#include "ui/platform/notifications.h"
-#include "ui/runoff/scs_table_window.h"
 #include "ui/runoff/flood_hydrograph_window.h"
 #include "ui/runoff/rain_bars.h"
+#include "ui/runoff/scs_table_window.h"
+#include "ui/shell/change_notifications.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -58,8 +58,7 @@ void RainEditor::AFF_VOLUMES(bool resample) {
     const RainVolumes v = rain_volumes(s);
     ETT[8]->setText(QString::fromStdString(volume_text(v.net_mm) + " / " + volume_text(v.raw_mm)));
     ETT[21]->setText(QString::fromStdString(format_number(v.runoff_coefficient, "0.00")));
-    notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, resample ? "3" : "2");
-    notify_if_open<ScsTableWindow>(ctx.windows, s.OUV_GR_SCS, &ScsTableWindow::REF, "X");
+    notify_rain_changed(ctx, resample ? RainChange::StepOrScale : RainChange::Values);
 }
 
 }  // namespace kalven

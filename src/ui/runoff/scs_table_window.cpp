@@ -40,7 +40,7 @@ ScsTableWindow::ScsTableWindow(AppContext& context) : ChildWindow(context, "GR_S
     GRI->setSelectionMode(QAbstractItemView::SingleSelection);
     buildHeaders();
     sizeGrid();
-    REF("X");
+    REF(kRefill);
     install_help_key(*this, ctx, HELP_PAGE);
 }
 

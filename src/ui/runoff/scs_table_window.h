@@ -16,6 +16,7 @@ public:
     explicit ScsTableWindow(AppContext& context);
 
     // Notification box: any non-empty code refills the table.
+    static constexpr const char* kRefill = "X";
     void REF(const QString& code);
 
     // The grid: 3 header rows, then one row per rain step; column 0 is the step.

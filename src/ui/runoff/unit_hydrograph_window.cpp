@@ -66,7 +66,7 @@ void UnitHydrographWindow::createControls() {
     TXT->setStyleSheet("QLabel { color: #000080; background: white; }");
     REGE = new QPushButton("c", this);
     REGE->setObjectName("REGE");
-    connect(REGE, &QPushButton::clicked, this, [this] { REF_X("R"); });
+    connect(REGE, &QPushButton::clicked, this, [this] { REF_X(kRedraw); });
 }
 
 void UnitHydrographWindow::framed(QMdiSubWindow& frame) {
@@ -84,9 +84,9 @@ void UnitHydrographWindow::resizeEvent(QResizeEvent* event) {
     layoutControls();
     if (firstResizePending_) {
         firstResizePending_ = false;
-        REF_X("X");
+        REF_X(kRecompute);
     } else {
-        REF_X("R");
+        REF_X(kRedraw);
     }
 }
 
@@ -109,10 +109,14 @@ void UnitHydrographWindow::REF_X(const QString& code) {
     if (s.GEO_FINIE == FAUX) return;
     if (s.CARAC_MODIF != FAUX) {
         DS->clear();
-        notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "x");
+        notify_if_open(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF,
+                       FloodHydrographWindow::kBlankWhilePending);
         return;
     }
-    if (code == "X") notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
+    if (code == kRecompute) {
+        notify_if_open(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF,
+                       FloodHydrographWindow::kResampleAndConvolve);
+    }
     DESSIN_HU();
 }
 

@@ -29,8 +29,11 @@ class UnitHydrographWindow : public ChildWindow {
 public:
     explicit UnitHydrographWindow(AppContext& context);
 
-    // Notification box: "X" recomputes the resulting hydrograph and redraws, "R" redraws,
-    // "C" blanks while characteristics are pending; the empty code is ignored.
+    // Notification box and its codes; the empty code is ignored.
+    // The resulting hydrograph is computed again, then this window redraws.
+    static constexpr const char* kRecompute = "X";
+    static constexpr const char* kRedraw = "R";
+    static constexpr const char* kBlankWhilePending = "C";
     void REF_X(const QString& code);
 
     // The isochrone display's bars, outlined two pixels wide with the scale of the last

@@ -2,10 +2,10 @@
 
 #include "ui/platform/app_context.h"
 #include "ui/platform/picture_box.h"
+#include "ui/platform/shell.h"
 #include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
 #include "ui/shell/centred_window.h"
-#include "ui/shell/main_window.h"
 #include "ui/shell/pictures.h"
 
 #include <QLabel>
@@ -94,11 +94,9 @@ void AboutWindow::mouseReleaseEvent(QMouseEvent* event) {
 void AboutWindow::keyPressEvent(QKeyEvent*) { Click(); }
 
 void AboutWindow::Click() {
-    MainWindow& main = ctx.main;
+    Shell& shell = ctx.shell;
     unload();
-    main.LIBERE_MENUS();
-    main.menus().SCEN->menuAction()->setEnabled(true);
-    main.menus().FENE->menuAction()->setEnabled(true);
+    shell.aboutDismissed();
 }
 
 }  // namespace kalven

@@ -5,34 +5,29 @@
 #include "ui/characteristics/characteristics_window.h"
 #include "ui/characteristics/subbasin_window.h"
 #include "ui/geometry/geometry_window.h"
-#include "ui/platform/notifications.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/child_windows.h"
 #include "ui/platform/services.h"
 #include "ui/platform/table_text.h"
 #include "ui/runoff/flood_hydrograph_window.h"
 #include "ui/runoff/unit_hydrograph_window.h"
+#include "ui/shell/change_notifications.h"
 #include "ui/shell/file_command_support.h"
-#include "ui/shell/main_window.h"
 
 namespace kalven {
 
 namespace {
 
 FileKind catchment_kind(AppContext& ctx) {
-    return FileKind{16, "BSN", ctx.state.FILTRE_BSN, 3, ctx.main.menus().BAS_SFICH};
+    return FileKind{16, "BSN", ctx.state.FILTRE_BSN, 3, SavedFile::Catchment};
 }
 
 // The windows open on the old catchment start over, in this order, then the two
 // catchment windows come up with the geometry in front.
 void show_loaded_catchment(AppContext& ctx) {
-    ProjectState& s = ctx.state;
-    ChildWindows& w = ctx.windows;
-    notify_if_open<CharacteristicsWindow>(w, s.OUV_BASSIN_C, &CharacteristicsWindow::REF, "X");
-    w.unload<SubbasinWindow>();
-    notify_if_open<GeometryWindow>(w, s.OUV_BASSIN_G, &GeometryWindow::REF, "X");
-    notify_if_open<UnitHydrographWindow>(w, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
-    notify_if_open<FloodHydrographWindow>(w, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
-    w.show<CharacteristicsWindow>();
-    w.show<GeometryWindow>();
+    notify_catchment_replaced(ctx);
+    ctx.windows.show<CharacteristicsWindow>();
+    ctx.windows.show<GeometryWindow>();
 }
 
 // Cells whose straight path to the network leaves the outline make the travel times approximate.
@@ -43,7 +38,7 @@ void warn_about_paths(AppContext& ctx) {
 }
 
 void catchment_ready(AppContext& ctx) {
-    ctx.main.menus().MUSKI->setEnabled(true);
+    ctx.shell.enableRouting(true);
     ctx.state.BSN_PRET = VRAI;
 }
 

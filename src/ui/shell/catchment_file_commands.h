@@ -1,7 +1,7 @@
 // The catchment's Load, Save As and Save commands: dialogs, messages, recomputations and the windows told.
 #pragma once
 
-#include "ui/shell/load_outcome.h"
+#include "ui/platform/load_outcome.h"
 
 namespace kalven {
 

@@ -5,7 +5,6 @@
 #include "ui/platform/services.h"
 #include "ui/platform/table_text.h"
 
-#include <QAction>
 
 namespace kalven {
 
@@ -59,8 +58,8 @@ void report_load_failure(AppContext& ctx, const FileStatus& status) {
 
 void show_saved_file(AppContext& ctx, const FileKind& kind, const std::string& path) {
     const std::string shortName = NOM_COURT(path, ctx.texts.TEXTE(18, 2));
-    kind.saveItem->setText(text(ctx, kind.saveCaption, 1) + QString::fromStdString(shortName));
-    kind.saveItem->setEnabled(true);
+    ctx.shell.setSaveItem(kind.file, text(ctx, kind.saveCaption, 1) + QString::fromStdString(shortName),
+                          true);
 }
 
 bool write_with_report(AppContext& ctx, const FileKind& kind,
@@ -71,8 +70,7 @@ bool write_with_report(AppContext& ctx, const FileKind& kind,
     if (status.ok()) return true;
     ctx.services.message(text(ctx, 19, 1) + QString::fromStdString(status.description), QString(),
                          MessageIcon::Exclamation);
-    kind.saveItem->setText(text(ctx, kind.saveCaption, 1));
-    kind.saveItem->setEnabled(false);
+    ctx.shell.setSaveItem(kind.file, text(ctx, kind.saveCaption, 1), false);
     return false;
 }
 

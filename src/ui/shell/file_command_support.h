@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/state/file_status.h"
+#include "ui/platform/shell.h"
 
 #include <QString>
 
@@ -9,8 +10,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-
-class QAction;
 
 namespace kalven {
 
@@ -22,7 +21,7 @@ struct FileKind {
     QString extension;      // default extension, without the dot
     std::string filter;     // its own filter piece, offered first
     int16_t saveCaption;    // record whose field 1 is the Save item's bare caption
-    QAction* saveItem;
+    SavedFile file;         // whose Save item names the file
 };
 
 // The Load dialog (file must exist); the chosen path, or nothing when cancelled.

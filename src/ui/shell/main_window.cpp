@@ -14,7 +14,8 @@ namespace kalven {
 MainWindow::MainWindow(ProjectState& state, const TextTable& texts, Services& services)
     : area_(new QMdiArea),
       windows_(*area_),
-      ctx_{state, texts, services, windows_, *this},
+      tutorials_(ctx_),
+      ctx_{state, texts, services, windows_, *this, tutorials_},
       menus_(create_main_menus(*menuBar())) {
     setObjectName("KLV_TETE");
     windows_.setContext(ctx_);

@@ -3,7 +3,8 @@
 
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
-#include "ui/shell/load_outcome.h"
+#include "ui/platform/shell.h"
+#include "ui/tutorials/tutorials.h"
 #include "ui/shell/main_menus.h"
 
 #include <QMainWindow>
@@ -14,7 +15,7 @@ namespace kalven {
 
 // Constructing it is its Load handler: captions from the table, then the state defaults.
 // Each menu's commands live in a file of their own (catchment_menu.cpp, subbasin_menu.cpp...).
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public Shell {
     Q_OBJECT
 public:
     MainWindow(ProjectState& state, const TextTable& texts, Services& services);
@@ -28,20 +29,26 @@ public:
 
     // Public routines, called by other windows and the tutorials. The load commands tell
     // whether the user cancelled their dialog.
-    LoadOutcome CHARGE();
-    void NEW_BASSIN();
-    LoadOutcome CHARGE_PLU();
-    void MUSK_START();
+    LoadOutcome CHARGE() override;
+    void NEW_BASSIN() override;
+    LoadOutcome CHARGE_PLU() override;
+    void MUSK_START() override;
     void BAS_GEO_CLICK();
+
+    // The rest of the shell seen by the windows (shell_items.cpp).
+    void enableRouting(bool enabled) override;
+    void enableRoutedHydrograph(bool enabled) override;
+    void setSaveItem(SavedFile file, const QString& caption, bool enabled) override;
+    void aboutDismissed() override;
 
     // When loaded: unload HYDRO_ACH and disable HYD_ACH; unload MUSKING and disable MUSKI
     // (routing_windows.cpp).
-    void unloadRoutedHydrograph();
+    void unloadRoutedHydrograph() override;
     void unloadChannelWindow();
 
     // Lock and unlock the six main menus (about window, tutorials).
-    void VERROU_MENUS();
-    void LIBERE_MENUS();
+    void VERROU_MENUS() override;
+    void LIBERE_MENUS() override;
 
     // The enabling rules of the four parent menus, run each time the menu opens.
     void BASSIN_M_Click();
@@ -86,20 +93,15 @@ private:
     // Hydrograph menu (hydrograph_menu.cpp)
     void HYD_UNIT_Click();
     void HYD_TOT_Click();
-    void HYD_ACH_Click();
     // Window menu (window_menu.cpp)
     void AIDE_M_Click();
     void FENE_Click();
-    // Tutorial menu (tutorial_menu.cpp)
-    void SCENA_BSB_Click();
-    void SCENA_PLU_Click();
-    void SCENA_MUSK_Click();
-    // Report menu (report_menu.cpp)
+    // Report menu (report_menu.cpp; tutorial_menu.cpp connects it)
     void CONF_IMP_Click();
-    void MEP_Click();
 
     QMdiArea* area_;
     ChildWindows windows_;
+    Tutorials tutorials_;
     AppContext ctx_;
     MainMenus menus_;
     QList<QAction*> windowList_;

@@ -6,11 +6,11 @@
 #include "ui/characteristics/subbasin_window.h"
 #include "ui/geometry/geometry_window.h"
 #include "ui/platform/drawing_area.h"
-#include "ui/platform/notifications.h"
 #include "ui/platform/services.h"
 #include "ui/platform/table_text.h"
 #include "ui/runoff/flood_hydrograph_window.h"
 #include "ui/runoff/unit_hydrograph_window.h"
+#include "ui/shell/change_notifications.h"
 
 #include <QPointer>
 
@@ -38,8 +38,7 @@ void MainWindow::NEW_BASSIN() {
     windows_.unload<FloodHydrographWindow>();
     windows_.unload<UnitHydrographWindow>();
     windows_.unload<SubbasinWindow>();
-    notify_if_open<CharacteristicsWindow>(windows_, s.OUV_BASSIN_C, &CharacteristicsWindow::REF, "X");
-    notify_if_open<GeometryWindow>(windows_, s.OUV_BASSIN_G, &GeometryWindow::REF, "X");
+    notify_catchment_replaced(ctx_);
     unloadRoutedHydrograph();
     unloadChannelWindow();
     BAS_GEO_CLICK();

@@ -6,21 +6,22 @@
 #include "ui/runoff/scs_table_window.h"
 #include "ui/runoff/rain_editor.h"
 #include "ui/shell/file_command_support.h"
-#include "ui/shell/main_window.h"
+#include "ui/platform/app_context.h"
+#include "ui/platform/child_windows.h"
 
 namespace kalven {
 
 namespace {
 
 FileKind rain_kind(AppContext& ctx) {
-    return FileKind{17, "PLU", ctx.state.FILTRE_PLU, 5, ctx.main.menus().PLU_SFICH};
+    return FileKind{17, "PLU", ctx.state.FILTRE_PLU, 5, SavedFile::Rain};
 }
 
 // The windows drawn from the old rain go; the raw-rain window reopens on the new one.
 void show_loaded_rain(AppContext& ctx) {
     ctx.windows.unload<ScsTableWindow>();
     ctx.windows.unload<RainEditor>();
-    ctx.main.unloadRoutedHydrograph();
+    ctx.shell.unloadRoutedHydrograph();
     ctx.windows.show<RainEditor>();
 }
 

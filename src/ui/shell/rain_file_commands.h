@@ -1,7 +1,7 @@
 // The rain's Load, Save As and Save commands: dialogs, messages, the losses recomputed and the rain windows reopened.
 #pragma once
 
-#include "ui/shell/load_outcome.h"
+#include "ui/platform/load_outcome.h"
 
 namespace kalven {
 

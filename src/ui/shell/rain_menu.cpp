@@ -20,7 +20,6 @@ void MainWindow::connectRainAndHydrographMenus() {
     connect(hydro, &QMenu::aboutToShow, this, &MainWindow::HYDRO_M_Click);
     onItem(menus_.HYD_UNIT, hydro, &MainWindow::HYD_UNIT_Click);
     onItem(menus_.HYD_TOT, hydro, &MainWindow::HYD_TOT_Click);
-    onItem(menus_.HYD_ACH, hydro, &MainWindow::HYD_ACH_Click);
 }
 
 // Shows the raw-rain window PLUIE_B.

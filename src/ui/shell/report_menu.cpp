@@ -1,4 +1,4 @@
-// The report menu: printer set-up and the page-setup window.
+// The report menu: printer set-up.
 #include "ui/shell/main_window.h"
 
 #include "ui/platform/services.h"
@@ -14,8 +14,5 @@ void MainWindow::CONF_IMP_Click() {
     if (!ctx_.services.printerSetup(request)) return;
     ctx_.services.printer().endDoc();
 }
-
-// Shows the page-setup window IMPRI.
-void MainWindow::MEP_Click() {}
 
 }  // namespace kalven

@@ -5,6 +5,7 @@ target_sources(kalven_ui PRIVATE
   shell/catchment_files.cpp
   shell/catchment_menu.cpp
   shell/centred_window.cpp
+  shell/change_notifications.cpp
   shell/file_command_support.cpp
   shell/help.cpp
   shell/hydrograph_menu.cpp
@@ -22,6 +23,7 @@ target_sources(kalven_ui PRIVATE
   shell/report_menu.cpp
   shell/routing_windows.cpp
   shell/screenshot_mode.cpp
+  shell/shell_items.cpp
   shell/splash_window.cpp
   shell/startup.cpp
   shell/subbasin_menu.cpp

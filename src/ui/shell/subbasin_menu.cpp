@@ -6,9 +6,9 @@
 #include "ui/geometry/geometry_window.h"
 #include "ui/geometry/subbasin_display.h"
 #include "ui/platform/drawing_area.h"
-#include "ui/platform/notifications.h"
 #include "ui/runoff/flood_hydrograph_window.h"
 #include "ui/runoff/unit_hydrograph_window.h"
+#include "ui/shell/change_notifications.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -50,8 +50,7 @@ void MainWindow::VOIR_SB_Click(int k) { AFF_SB(ctx_, k == 5 ? AFF_SB_ALL : k); }
 void MainWindow::ACT_SB_Click(int i) {
     ProjectState& s = ctx_.state;
     set_subbasin_active(s, int16_t(i), menus_.ACT_SB[i]->isChecked());
-    notify_if_open<UnitHydrographWindow>(windows_, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
-    notify_if_open<FloodHydrographWindow>(windows_, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
+    notify_unit_hydrographs_changed(ctx_);
 }
 
 // No confirmation: the sub-basin's network points go back to the main catchment.
@@ -59,9 +58,7 @@ void MainWindow::SUP_SB_Click(int i) {
     ProjectState& s = ctx_.state;
     delete_subbasin(s, int16_t(i));
     if (s.OUV_S_BAS_C == i) windows_.unload<SubbasinWindow>();
-    notify_if_open<UnitHydrographWindow>(windows_, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
-    notify_if_open<FloodHydrographWindow>(windows_, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");
-    notify_if_open<GeometryWindow>(windows_, s.OUV_BASSIN_G, &GeometryWindow::REF, "X");
+    notify_subbasin_deleted(ctx_);
 }
 
 }  // namespace kalven
