@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace kalven {
 namespace {
@@ -14,7 +15,7 @@ class ValueTexts : public ::testing::Test {
 protected:
     void SetUp() override {
         path_ = std::filesystem::temp_directory_path() /
-                ("kalven_value_texts_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".tbl");
+                ("kalven_value_texts_" + std::to_string(getpid()) + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".tbl");
         std::string record = "V = 1 mm\xAC\xAC m3/s\xAC l/s\xAC d\xAC h\xAC min\xAC s";
         record.resize(80, ' ');
         std::ofstream file(path_, std::ios::binary);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <unistd.h>
 
 namespace kalven {
 namespace {
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 // A table file of 640 records, blank unless given (Windows-1252, "\xAC" separates fields).
 fs::path write_table(const std::string& name, const std::map<int, std::string>& records) {
-    const fs::path dir = fs::temp_directory_path() / "kalven_defaults_test";
+    const fs::path dir = fs::temp_directory_path() / ("kalven_defaults_test_" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path path = dir / name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

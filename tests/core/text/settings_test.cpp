@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace kalven {
 namespace {
@@ -26,7 +27,7 @@ class SettingsFile : public ::testing::Test {
 protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() /
-               ("kalven_settings_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               ("kalven_settings_" + std::to_string(getpid()) + "_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "ref");
         fs::create_directories(dir_ / "work");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 namespace kalven {
 namespace {
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 // Writes Windows-1252 records, each padded with blanks to 80 bytes, then `tail`
 // raw bytes (a cut last record).
 fs::path write_table(const std::string& name, const std::vector<std::string>& records, const std::string& tail = "") {
-    const fs::path dir = fs::temp_directory_path() / "kalven_text_table_test";
+    const fs::path dir = fs::temp_directory_path() / ("kalven_text_table_test_" + std::to_string(getpid()));
     fs::create_directories(dir);
     const fs::path path = dir / name;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -82,7 +83,7 @@ TEST(TextTable, NoTableGivesPlaceholders) {
     EXPECT_EQ(table.TEXTE(0, 1), "-?-");
     EXPECT_EQ(table.number(32, 1), 0.0);
 
-    const fs::path missing = fs::temp_directory_path() / "kalven_text_table_test" / "absent.tbl";
+    const fs::path missing = fs::temp_directory_path() / ("kalven_text_table_test_" + std::to_string(getpid())) / "absent.tbl";
     EXPECT_EQ(table.OUVRE_TEXTES(missing.string()), TextTable::Opening::Missing);
     EXPECT_EQ(table.OUVRE_TEXTES(fs::temp_directory_path().string()), TextTable::Opening::Missing);
     EXPECT_FALSE(table.isOpen());
