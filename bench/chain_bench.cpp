@@ -7,10 +7,8 @@
 #include "core/geometry/attachment.h"
 #include "core/geometry/network.h"
 #include "core/geometry/raster.h"
-#include "core/runoff/convolution.h"
+#include "core/runoff/flood_chain.h"
 #include "core/runoff/losses.h"
-#include "core/runoff/resampling.h"
-#include "core/runoff/time_steps.h"
 #include "core/runoff/unit_hydrograph.h"
 
 namespace kalven::bench {
@@ -27,9 +25,7 @@ void whole_chain(ProjectState& s, GeometryEditState& edit) {
     CALC_HU(s, true);
     CALC_HU(s, false);
     PLUIE_NETTE(s);
-    const int32_t dg = CALC_PAS_HYD(s);
-    HU_PAS_HYD(s, dg);
-    CONVOL(s, dg);
+    run_flood_chain(s, FloodStart::Resample);
 }
 
 void WholeChain(benchmark::State& bench) {

@@ -5,6 +5,7 @@
 
 #include "catchments.h"
 #include "core/runoff/convolution.h"
+#include "core/runoff/flood_chain.h"
 #include "core/runoff/losses.h"
 #include "core/runoff/resampling.h"
 #include "core/runoff/time_steps.h"
@@ -68,8 +69,7 @@ BENCHMARK(KernelsAtHydrographStep)->ArgsProduct({{0, 1}, {0, 3, 7}})->ArgNames({
 void Convolution(benchmark::State& bench) {
     ProjectState s = rained(static_cast<int>(bench.range(0)));
     s.PAS_PLUIE = static_cast<int16_t>(bench.range(1));
-    const int32_t dg = CALC_PAS_HYD(s);
-    HU_PAS_HYD(s, dg);
+    const int32_t dg = run_flood_chain(s, FloodStart::Resample);
     for (auto _ : bench) {
         CONVOL(s, dg);
         benchmark::DoNotOptimize(s.HTOT_BV.data());

@@ -1,10 +1,8 @@
 #include "cli/study.h"
 
 #include "cli/failure.h"
-#include "core/runoff/convolution.h"
+#include "core/runoff/flood_chain.h"
 #include "core/runoff/losses.h"
-#include "core/runoff/resampling.h"
-#include "core/runoff/time_steps.h"
 #include "core/runoff/unit_hydrograph.h"
 #include "core/state/catchment_file.h"
 #include "core/state/rain_file.h"
@@ -19,10 +17,7 @@ int32_t compute_study(ProjectState& s, const std::string& catchment, const std::
     CALC_HU(s, false);
     if (const FileStatus status = load_rain(rain, s); !status.ok()) throw Failure(rain + ": " + status.description);
     PLUIE_NETTE(s);
-    const int32_t pas_hyd = CALC_PAS_HYD(s);
-    HU_PAS_HYD(s, pas_hyd);
-    CONVOL(s, pas_hyd);
-    return pas_hyd;
+    return run_flood_chain(s, FloodStart::Resample);
 }
 
 }  // namespace kalven::cli

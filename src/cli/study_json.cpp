@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "cli/float_text.h"
+#include "core/characteristics/basin_area.h"
 #include "core/characteristics/shape_indices.h"
 #include "core/characteristics/velocities.h"
 #include "core/runoff/rain_units.h"
@@ -45,7 +46,7 @@ OJson basin(const ProjectState& s, int i) {
               {"V_BASSIN", float_json(V_BASSIN(s, i))},
               {"V_LIT", float_json(V_LIT(s, i))},
               {"NB_MAILLES", bv.NB_MAILLES},
-              {"area_m2", 4.0 * bv.NB_MAILLES * s.UNITE * s.UNITE},
+              {"area_m2", basin_area_m2(bv, s.UNITE)},
               {"LONG_RESEAU", float_json(bv.LONG_RESEAU)},
               {"network_length_m", float_json(bv.LONG_RESEAU * s.UNITE)}};
     if (i == 0) return out;
@@ -67,7 +68,7 @@ OJson catchment(const ProjectState& s) {
                  {"UNITE", float_json(s.UNITE)},
                  {"cells", s.BV[0].NB_MAILLES},
                  {"area_grid_units2", 4 * int32_t(s.BV[0].NB_MAILLES)},
-                 {"area_m2", 4.0 * s.BV[0].NB_MAILLES * s.UNITE * s.UNITE},
+                 {"area_m2", basin_area_m2(s.BV[0], s.UNITE)},
                  {"PERIMETRE", float_json(s.PERIMETRE)},
                  {"perimeter_m", float_json(s.PERIMETRE * s.UNITE)},
                  {"CG_X", float_json(s.CG_X)},

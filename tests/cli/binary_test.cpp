@@ -1,29 +1,8 @@
 // The built kalven-cli itself: its help, a catchment through the environment's settings file, a refusal's status.
 #include "cli_tool.h"
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <cstdlib>
-
 namespace kalven::test {
 namespace {
-
-struct Process {
-    int status = -1;
-    std::string out;
-};
-
-Process run_binary(const std::string& command) {
-    Process p;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return p;
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) p.out.append(buffer, n);
-    const int raw = pclose(pipe);
-    p.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return p;
-}
 
 class Binary : public CliTest {};
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,6 +21,23 @@ struct ToolRun {
     std::string out;
     std::string err;
 };
+
+struct Process {
+    int status = -1;
+    std::string out;
+};
+
+// Runs a shell command line and collects its standard output; status -1 if it did not exit.
+inline Process run_binary(const std::string& command) {
+    Process p;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return p;
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) p.out.append(buffer, n);
+    const int raw = pclose(pipe);
+    p.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return p;
+}
 
 // Each test gets an empty folder holding KALVEN.INI (the built English table, a plane of 100).
 class CliTest : public ::testing::Test {

@@ -4,9 +4,8 @@
 #include <charconv>
 
 #include "core/characteristics/velocities.h"
-#include "core/runoff/convolution.h"
+#include "core/runoff/flood_chain.h"
 #include "core/runoff/losses.h"
-#include "core/runoff/resampling.h"
 #include "core/runoff/time_steps.h"
 #include "core/runoff/unit_hydrograph.h"
 #include "core/state/catchment_file.h"
@@ -32,9 +31,7 @@ ProjectState windows_study(int32_t& pas_hyd) {
     CALC_HU(s, false);
     EXPECT_TRUE(load_rain(kRain, s).ok());
     PLUIE_NETTE(s);
-    pas_hyd = CALC_PAS_HYD(s);
-    HU_PAS_HYD(s, pas_hyd);
-    CONVOL(s, pas_hyd);
+    pas_hyd = run_flood_chain(s, FloodStart::Resample);
     return s;
 }
 

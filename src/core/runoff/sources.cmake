@@ -1,6 +1,7 @@
 # Sources of the runoff subsystem.
 target_sources(kalven_core PRIVATE
   runoff/convolution.cpp
+  runoff/flood_chain.cpp
   runoff/loss_parameters.cpp
   runoff/losses.cpp
   runoff/rain_units.cpp

@@ -3,6 +3,7 @@
 #include "ui/characteristics/characteristics_window.h"
 
 #include "core/characteristics/shape_indices.h"
+#include "core/characteristics/basin_area.h"
 #include "core/characteristics/size_texts.h"
 #include "core/runoff/unit_hydrograph.h"
 #include "core/text/number_format.h"
@@ -38,7 +39,7 @@ void CharacteristicsWindow::showSizes() {
     if (bv.NB_MAILLES < 1)
         ETR[0]->setText(text(71, 1) + text(71, 5) + text(71, 2));
     else
-        ETR[0]->setText(text(71, 1) + str(FMT_SURF(ctx.texts, 4.0 * bv.NB_MAILLES * s.UNITE * s.UNITE)));
+        ETR[0]->setText(text(71, 1) + str(FMT_SURF(ctx.texts, basin_area_m2(bv, s.UNITE))));
     if (s.PERIMETRE > 0.0f)
         ETR[1]->setText(text(71, 3) + str(FMT_LONG(ctx.texts, s.PERIMETRE * s.UNITE)));
     else

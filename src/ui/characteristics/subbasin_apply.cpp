@@ -1,6 +1,7 @@
 // Pending edits, Apply and the value labels of the sub-basin characteristics window.
 #include "ui/characteristics/subbasin_window.h"
 
+#include "core/characteristics/basin_area.h"
 #include "core/characteristics/size_texts.h"
 #include "core/characteristics/velocities.h"
 #include "core/geometry/travel_times.h"
@@ -96,7 +97,7 @@ void SubbasinWindow::showSizes() {
     if (bv.NB_MAILLES < 1)
         ETR[0]->setText(text(71, 1) + text(71, 5) + text(71, 2));
     else
-        ETR[0]->setText(text(71, 1) + str(FMT_SURF(ctx.texts, 4.0 * bv.NB_MAILLES * s.UNITE * s.UNITE)));
+        ETR[0]->setText(text(71, 1) + str(FMT_SURF(ctx.texts, basin_area_m2(bv, s.UNITE))));
     if (bv.LONG_RESEAU > 0.0f)
         ETR[2]->setText(text(71, 4) + str(FMT_LONG(ctx.texts, bv.LONG_RESEAU * s.UNITE)));
     else

@@ -1,10 +1,8 @@
 #include "ui/runoff/flood_hydrograph_window.h"
 
 #include "core/geometry/subbasins.h"
-#include "core/runoff/convolution.h"
+#include "core/runoff/flood_chain.h"
 #include "core/runoff/rain_units.h"
-#include "core/runoff/resampling.h"
-#include "core/runoff/time_steps.h"
 #include "core/text/decimal.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
@@ -109,11 +107,7 @@ void FloodHydrographWindow::REF(const QString& code) {
     // A redraw before any computation (its first request came while characteristics were
     // pending) has no hydrograph step yet: compute everything rather than divide by zero.
     if (PAS_HYD == 0) v = std::max(v, 3);
-    if (v > 1) {
-        PAS_HYD = CALC_PAS_HYD(s);
-        if (v > 2) HU_PAS_HYD(s, PAS_HYD);
-        CONVOL(s, PAS_HYD);
-    }
+    if (v > 1) PAS_HYD = run_flood_chain(s, v > 2 ? FloodStart::Resample : FloodStart::Convolve);
     DESSIN_HG();
 }
 

@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <numeric>
 
-#include "core/runoff/convolution.h"
+#include "core/runoff/flood_chain.h"
 #include "core/runoff/loss_parameters.h"
 #include "core/runoff/losses.h"
 #include "core/runoff/rain_fixture.h"
-#include "core/runoff/resampling.h"
 #include "core/runoff/time_steps.h"
 #include "core/runoff/unit_hydrograph.h"
 #include "support/fixtures.h"
@@ -36,10 +35,8 @@ TEST_P(Chain, FloodCarriesTheNetRainOnTheCatchment) {
     CALC_HU(s, false);
 
     const int32_t dt = s.PAS_PLUIE_S[s.PAS_PLUIE];
-    const int32_t dg = CALC_PAS_HYD(s);
+    const int32_t dg = run_flood_chain(s, FloodStart::Resample);
     ASSERT_EQ(dt % dg, 0);
-    HU_PAS_HYD(s, dg);
-    CONVOL(s, dg);
 
     const double net_mm = double(s.SOM_P_NETTE) * s.FACT_PLUIE[s.ECH_PLUIE] * dt / 3600.0;
     const double litres = net_mm * catchment_litres_per_mm(s);
@@ -62,9 +59,7 @@ void run_chain(ProjectState& s) {
     PLUIE_NETTE(s);
     CALC_HU(s, true);
     CALC_HU(s, false);
-    const int32_t dg = CALC_PAS_HYD(s);
-    HU_PAS_HYD(s, dg);
-    CONVOL(s, dg);
+    run_flood_chain(s, FloodStart::Resample);
 }
 
 TEST(Chain, TwoStudiesSideBySideDoNotInterfere) {
