@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "cli/commands.h"
 #include "cli/program_setup.h"
@@ -45,7 +46,7 @@ protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = std::filesystem::temp_directory_path() /
-              ("kalven_cli_" + std::string(info->test_suite_name()) + "_" + info->name());
+              ("kalven_cli_" + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         ini = path("KALVEN.INI");

@@ -14,6 +14,7 @@
 #include "ui/runoff/flood_hydrograph_window.h"
 #include "ui/runoff/unit_hydrograph_window.h"
 #include "ui/shell/change_notifications.h"
+#include "ui/tutorials/tutorial_hooks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -71,6 +72,7 @@ void CharacteristicsWindow::APPL_CAR() {
     T_JB->setText(plain(bv.PENTE_B));
     T_JR->setText(plain(bv.PENTE_R));
     setLabelColour("blue");
+    ctx.tutorial.characteristicsApplied();
 }
 
 void CharacteristicsWindow::APPL_Click() {

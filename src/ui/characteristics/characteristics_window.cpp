@@ -9,6 +9,8 @@
 #include "ui/platform/services.h"
 #include "ui/platform/table_text.h"
 #include "ui/shell/help.h"
+#include "ui/platform/event_hooks.h"
+#include "ui/tutorials/tutorial_hooks.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -133,7 +135,22 @@ void CharacteristicsWindow::connectEditing() {
     connect(T_COM, &QPlainTextEdit::textChanged, this,
             [this] { ctx.state.COMMENT_BSN = T_COM->toPlainText().toStdString(); });
     connect(APPL, &QPushButton::clicked, this, &CharacteristicsWindow::APPL_Click);
-    connect(INDIC, &QPushButton::clicked, this, &CharacteristicsWindow::INDICES);
+    connect(INDIC, &QPushButton::clicked, this, [this] {
+        ctx.tutorial.indicesClicked();
+        INDICES();
+    });
+    connectTutorialHints();
+}
+
+// The tutorial points at the control the student is using.
+void CharacteristicsWindow::connectTutorialHints() {
+    TutorialHooks& tutorial = ctx.tutorial;
+    on_mouse_press(*TK_UNIT, [&tutorial] { tutorial.scaleBoxClicked(); });
+    for (QLineEdit* slope : {T_JB, T_JR}) {
+        on_mouse_press(*slope, [&tutorial] { tutorial.slopeBoxClicked(); });
+    }
+    on_focus_in(*LBC, [&tutorial] { tutorial.coverListFocused(); });
+    on_focus_in(*LRC, [&tutorial] { tutorial.bedListFocused(); });
 }
 
 // Metres per grid unit, 1 to 1000.

@@ -52,6 +52,7 @@ private:
     void fillLists();
     void loadFromState();
     void connectEditing();
+    void connectTutorialHints();
     void unitChanged();
     void catchmentSlopeChanged();
     void riverSlopeChanged();

@@ -10,6 +10,7 @@
 #include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
 #include "ui/shell/help.h"
+#include "ui/tutorials/tutorial_hooks.h"
 
 #include <QFrame>
 #include <QKeyEvent>
@@ -144,6 +145,8 @@ void GeometryWindow::loadSetup() {
 QSize GeometryWindow::sizeHint() const { return twips_size(5835 + 60, 5205 + 390); }
 
 void GeometryWindow::framed(QMdiSubWindow& frame) { frame.resize(frame.sizeHint()); }
+
+void GeometryWindow::activated() { ctx.tutorial.geometryWindowFocused(); }
 
 // Resize: lay the controls out, then clear and redraw the plane.
 void GeometryWindow::resizeEvent(QResizeEvent* event) {

@@ -59,6 +59,7 @@ protected:
     bool queryUnload() override;
     void unloadHandler() override;
     void framed(QMdiSubWindow& frame) override;
+    void activated() override;
     QSize sizeHint() const override;
     void resizeEvent(QResizeEvent* event) override;
 

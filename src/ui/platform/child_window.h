@@ -34,6 +34,8 @@ protected:
     virtual void unloadHandler() {}
     // Runs once the frame exists, before the window is first shown: frame flags, size, position.
     virtual void framed(QMdiSubWindow& frame);
+    // GotFocus: the window became the active one of the frame.
+    virtual void activated() {}
 
     void closeEvent(QCloseEvent* event) override;
 

@@ -19,6 +19,11 @@ void ChildWindows::place(ChildWindow& window) {
     frame->setAttribute(Qt::WA_DeleteOnClose);
     // Explicitly hidden, so that it stays hidden when the frame window itself is shown.
     frame->hide();
+    QObject::connect(frame, &QMdiSubWindow::windowStateChanged, &window,
+                     [&window](Qt::WindowStates before, Qt::WindowStates now) {
+                         if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive))
+                             window.activated();
+                     });
     window.framed(*frame);
 }
 

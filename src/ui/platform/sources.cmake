@@ -1,6 +1,7 @@
 # Sources of the platform windows.
 target_sources(kalven_ui PRIVATE
   platform/drawing_area.cpp
+  platform/event_hooks.cpp
   platform/child_window.cpp
   platform/child_windows.cpp
   platform/qt_services.cpp

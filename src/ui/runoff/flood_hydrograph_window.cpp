@@ -12,6 +12,7 @@
 #include "ui/platform/twips.h"
 #include "ui/runoff/graph_style.h"
 #include "ui/shell/help.h"
+#include "ui/tutorials/tutorial_hooks.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -51,7 +52,7 @@ FloodHydrographWindow::FloodHydrographWindow(AppContext& context) : ChildWindow(
     setWindowTitle(table_text(ctx.texts, 121, 1));
     C_CONV->setText(table_text(ctx.texts, 122, 1));
     ETT0->setText(table_text(ctx.texts, 122, 2));
-    if (ctx.state.TUT_PLU != FAUX) C_CONV->hide();
+    ctx.tutorial.floodWindowLoaded(*this);
     if (ctx.state.CANAL_FINI != FAUX) ctx.shell.enableRoutedHydrograph(true);
     install_help_key(*this, ctx, HELP_PAGE);
 }
@@ -64,7 +65,10 @@ void FloodHydrographWindow::createControls() {
             [this](Qt::MouseButtons, bool, double x, double y) { onMouseMoved(x, y); });
     C_CONV = new QCheckBox("Conv._x", this);
     C_CONV->setObjectName("C_CONV");
-    connect(C_CONV, &QCheckBox::clicked, this, [this] { REF(kRedraw); });
+    connect(C_CONV, &QCheckBox::clicked, this, [this] {
+        REF(kRedraw);
+        ctx.tutorial.partialHydrographsClicked();
+    });
     ETT0 = new QLabel("Position...", this);
     ETT0->setObjectName("ETT_0");
 }

@@ -6,6 +6,7 @@
 #include "ui/platform/twips.h"
 #include "ui/runoff/rain_bars.h"
 #include "ui/shell/help.h"
+#include "ui/tutorials/tutorial_hooks.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -66,7 +67,7 @@ void RainEditor::loadSetup() {
     COME->setPlainText(QString::fromStdString(s.COMMENT_PLU));
     showScaleRange();
     if (s.METH_PERTE >= 0 && s.METH_PERTE < 4) BMET[s.METH_PERTE]->setText(" X");
-    if (s.TUT_PLU != FAUX) B_FUN->hide();
+    ctx.tutorial.rainEditorLoaded(*this);
     PB->setScale(1.0, 0.0, 21.0, 100.0);
 }
 
@@ -80,7 +81,7 @@ void RainEditor::resizeEvent(QResizeEvent* event) {
     if (f != nullptr && f->isMinimized()) return;
     int inner_w = px_to_twips(width());
     int inner_h = px_to_twips(height());
-    if (ctx.state.TUT_ACTIF != FAUX && f != nullptr) {
+    if (ctx.tutorial.holdsRainEditorInPlace() && f != nullptr) {
         const QRect forced = twips_rect(5830, 0, TUTORIAL_W, TUTORIAL_H);
         if (f->geometry() != forced) f->setGeometry(forced);
         inner_w = TUTORIAL_INNER_W;
@@ -129,6 +130,7 @@ void RainEditor::B_PRM_Click() {
     } else {
         PRM->hide();
         setEditingEnabled(B_PRM, true);
+        ctx.tutorial.parameterFrameClosed();
     }
 }
 
@@ -136,6 +138,7 @@ void RainEditor::B_FUN_Click() {
     if (!FRM->isHidden()) {
         FRM->hide();
         setEditingEnabled(B_FUN, true);
+        ctx.tutorial.methodFrameClosed();
     } else {
         FRM->show();
         FRM->raise();

@@ -3,8 +3,10 @@
 
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
+#include "ui/platform/event_hooks.h"
 #include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
+#include "ui/tutorials/tutorial_hooks.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -62,6 +64,7 @@ void RainEditor::createControls() {
             [this](Qt::MouseButtons b, bool, double x, double y) { PB_MouseMove(b, x, y); });
     connect(PB, &DrawingArea::mouseUp, this,
             [this](Qt::MouseButton, bool, double x, double y) { PB_MouseUp(x, y); });
+    connect(PB, &DrawingArea::clicked, this, [this] { ctx.tutorial.rainPlaneClicked(); });
     createStrips();
     createScaleFrame();
     createLossFrame();
@@ -112,6 +115,7 @@ void RainEditor::createScaleFrame() {
         connect(ECH[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) ECH_Click(i);
         });
+        on_focus_in(*ECH[i], [this] { ctx.tutorial.rainScaleFocused(); });
     }
     L_PAS = new QListWidget(PRM);
     L_PAS->setObjectName("L_PAS");
@@ -119,6 +123,7 @@ void RainEditor::createScaleFrame() {
     connect(L_PAS, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) L_PAS_Click(row);
     });
+    on_focus_in(*L_PAS, [this] { ctx.tutorial.rainStepFocused(); });
     PRM->resize(twips_size(4620, 3300));
     PRM->hide();
 }

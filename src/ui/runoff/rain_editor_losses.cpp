@@ -9,8 +9,9 @@
 #include "core/text/number_format.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
-#include "ui/runoff/scs_table_window.h"
 #include "ui/runoff/loss_box_checks.h"
+#include "ui/runoff/scs_table_window.h"
+#include "ui/tutorials/tutorial_hooks.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -37,6 +38,7 @@ void RainEditor::BMET_Click(int id) {
         const float shown = shown_loss_parameter(s, slot, loss_parameter(s, slot));
         T_VAL[slot]->setText(QString::fromStdString(plain_number(shown)).trimmed());
     }
+    ctx.tutorial.lossMethodChosen(id);
 }
 
 void RainEditor::T_VAL_Change(int index) {
