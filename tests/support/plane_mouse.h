@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <utility>
+#include <vector>
+
 namespace kalven::test {
 
 // Sends one mouse event at the widget pixel of a user point, as the desktop would.
@@ -40,6 +43,11 @@ inline void clickAt(DrawingArea& plane, double x, double y, Qt::MouseButton butt
     pressAt(plane, x, y, button, modifiers);
     moveAt(plane, x, y, button, modifiers);
     releaseAt(plane, x, y, button, modifiers);
+}
+
+// A click at each grid point in turn.
+inline void clickAll(DrawingArea& plane, const std::vector<std::pair<int, int>>& points) {
+    for (const auto& [x, y] : points) clickAt(plane, x, y);
 }
 
 // Press at one point, drag to another and release there.

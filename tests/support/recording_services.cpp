@@ -1,14 +1,25 @@
 #include "support/recording_services.h"
 
 #include <QCoreApplication>
+#include <QTest>
 
 namespace kalven::test {
 
 namespace {
 
+// Outside a Qt Test run (the screenshot tools) there is no test to fail, so the tool stops.
+void failUnscripted(const QString& dialog) {
+    const QByteArray message = ("unscripted " + dialog + ": the test gives it no answer").toUtf8();
+    if (QTest::currentTestFunction() == nullptr) qFatal("%s", message.constData());
+    QTest::qFail(message.constData(), __FILE__, __LINE__);
+}
+
 template <class T>
-std::optional<T> take(std::deque<std::optional<T>>& answers) {
-    if (answers.empty()) return std::nullopt;
+std::optional<T> take(std::deque<std::optional<T>>& answers, const QString& dialog) {
+    if (answers.empty()) {
+        failUnscripted(dialog);
+        return std::nullopt;
+    }
     std::optional<T> answer = answers.front();
     answers.pop_front();
     return answer;
@@ -37,28 +48,26 @@ MessageAnswer RecordingServices::message(const QString& text, const QString& tit
         messageAnswers.pop_front();
         return answer;
     }
-    switch (buttons) {
-        case MessageButtons::Ok: return MessageAnswer::Ok;
-        case MessageButtons::YesNo: return MessageAnswer::No;
-        default: return MessageAnswer::Cancel;
-    }
+    if (buttons == MessageButtons::Ok) return MessageAnswer::Ok;
+    failUnscripted("question '" + text + "'");
+    return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
 }
 
 std::optional<QString> RecordingServices::openFile(const FileDialogRequest& request) {
     openRequests.push_back(request);
-    return take(openAnswers);
+    return take(openAnswers, "Open dialog '" + request.title + "'");
 }
 
 std::optional<QString> RecordingServices::saveFile(const FileDialogRequest& request) {
     saveRequests.push_back(request);
-    return take(saveAnswers);
+    return take(saveAnswers, "Save dialog '" + request.title + "'");
 }
 
 std::optional<QColor> RecordingServices::chooseColour(const QColor&) {
-    return take(colourAnswers);
+    return take(colourAnswers, "colour dialog");
 }
 
-std::optional<QFont> RecordingServices::chooseFont(const QFont&) { return take(fontAnswers); }
+std::optional<QFont> RecordingServices::chooseFont(const QFont&) { return take(fontAnswers, "font dialog"); }
 
 bool RecordingServices::printerSetup(const PrinterSetupRequest& request) {
     printerSetupRequests.push_back(request);

@@ -53,8 +53,9 @@ public:
     int processEventsCalls = 0;
     std::optional<int> exitStatus;
 
-    // Scripted answers, taken from the front; an empty queue answers "cancel"
-    // (Ok for a message with only an Ok button).
+    // Scripted answers, taken from the front. A dialog or a question met with its queue
+    // empty fails the running test, naming the dialog, and is then cancelled; a message
+    // with only an Ok button needs no answer.
     std::deque<MessageAnswer> messageAnswers;
     std::deque<std::optional<QString>> openAnswers, saveAnswers;
     std::deque<std::optional<QColor>> colourAnswers;

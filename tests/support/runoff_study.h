@@ -4,6 +4,7 @@
 #include "core/runoff/unit_hydrograph.h"
 #include "core/state/project_state.h"
 #include "support/fixtures.h"
+#include "support/plane_mouse.h"
 #include "support/window_app.h"
 #include "ui/runoff/rain_editor.h"
 
@@ -44,12 +45,14 @@ inline void pass_mouse_guard(WindowApp& app) { app.services.fixedNow = app.servi
 
 // Opens the raw-rain editor by its menu item, ready for the mouse.
 inline RainEditor& open_rain_editor(WindowApp& app) {
-    app.main->menus().PLU_DEF->trigger();
-    RainEditor* editor = app.main->windows().loaded<RainEditor>();
-    if (editor == nullptr) editor = &app.main->windows().show<RainEditor>();
-    QTest::qWait(1);
+    RainEditor& editor = openFromMenu<RainEditor>(app, app.main->menus().PLU_DEF);
     pass_mouse_guard(app);
-    return *editor;
+    return editor;
+}
+
+// A bar of value per cent on step (1..20): pressed, dragged and released inside the step.
+inline void drawBar(RainEditor& editor, int step, int value) {
+    dragTo(editor.plane(), step + 0.5, 10.0, step + 0.5, value + 0.5);
 }
 
 }  // namespace kalven::test

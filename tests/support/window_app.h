@@ -6,6 +6,7 @@
 #include "support/recording_services.h"
 #include "ui/shell/main_window.h"
 
+#include <QAction>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -42,5 +43,16 @@ struct WindowApp {
         return QString::fromStdString(texts.TEXTE(int16_t(record), int16_t(field)));
     }
 };
+
+// Opens window W by its menu item (showing it when the item left it loaded but hidden) and lets
+// it draw once.
+template <class W>
+W& openFromMenu(WindowApp& app, QAction* item) {
+    item->trigger();
+    W* window = app.main->windows().loaded<W>();
+    if (window == nullptr) window = &app.main->windows().show<W>();
+    QTest::qWait(1);
+    return *window;
+}
 
 }  // namespace kalven::test

@@ -12,5 +12,4 @@ target_sources(kalven_core_tests PRIVATE
   core/geometry/raster_test.cpp
   core/geometry/subbasins_test.cpp
   core/geometry/travel_times_test.cpp
-  support/fixtures.cpp
 )

@@ -4,6 +4,6 @@ target_sources(kalven_core_tests PRIVATE
   core/text/decimal_test.cpp
   core/text/number_format_test.cpp
   core/text/settings_test.cpp
-  core/text/table_contents_test.cpp ${PROJECT_SOURCE_DIR}/src/tblc/table_source.cpp
+  core/text/table_contents_test.cpp
   core/text/text_table_test.cpp
 )

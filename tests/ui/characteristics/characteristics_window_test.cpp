@@ -15,6 +15,7 @@
 #include <cstdlib>
 
 using namespace kalven;
+using kalven::test::clickAll;
 using kalven::test::clickAt;
 using kalven::test::WindowApp;
 
@@ -25,8 +26,7 @@ namespace {
 CharacteristicsWindow& squareCatchment(WindowApp& app, bool withNetwork) {
     app.main->BAS_GEO_CLICK();
     GeometryWindow& g = *app.main->windows().loaded<GeometryWindow>();
-    for (auto [x, y] : std::vector<std::pair<int, int>>{{10, 10}, {30, 10}, {30, 30}, {10, 30}})
-        clickAt(g.plane(), x, y);
+    clickAll(g.plane(), {{10, 10}, {30, 10}, {30, 30}, {10, 30}});
     QTest::mouseClick(g.finishButton(), Qt::LeftButton);
     if (withNetwork) {
         clickAt(g.plane(), 20, 20);

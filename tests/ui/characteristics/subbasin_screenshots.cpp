@@ -52,9 +52,9 @@ GeometryWindow& drawCatchment(test::WindowApp& app) {
     g.frame()->setGeometry(0, 0, 560, 600);
     click(g.squareButton());
     settle();
-    for (const auto& [x, y] : kOutline) test::clickAt(g.plane(), x, y);
+    test::clickAll(g.plane(), kOutline);
     click(g.finishButton());
-    for (const auto& [x, y] : kMainRiver) test::clickAt(g.plane(), x, y);
+    test::clickAll(g.plane(), kMainRiver);
     test::dragTo(g.plane(), 54, 40, 70, 46);
     test::clickAt(g.plane(), 80, 56);
     test::dragTo(g.plane(), 52, 56, 34, 62);

@@ -1,4 +1,5 @@
 // Sub-basins through the windows: the menu, the outlet click on the geometry plane, the display and S_BAS_C.
+#include "support/pixel_count.h"
 #include "support/plane_mouse.h"
 #include "support/window_app.h"
 #include "ui/characteristics/subbasin_window.h"
@@ -19,6 +20,7 @@
 
 using namespace kalven;
 using kalven::test::clickAt;
+using kalven::test::countPixels;
 using kalven::test::WindowApp;
 
 namespace {
@@ -67,15 +69,6 @@ int paintedCells(const ProjectState& s, const DrawingArea& plane, int n, int bgr
     for (int k = 1; k <= s.BV[0].NB_MAILLES; ++k)
         if (subbasinOfCell(s, k) == n && plane.colourAt(s.MAILLES[k].x, s.MAILLES[k].y) == bgr) ++painted;
     return painted;
-}
-
-int countPixels(const DrawingArea& plane, int bgr) {
-    const QImage& image = plane.persistentImage();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (bgrFromColour(image.pixelColor(x, y)) == bgr) ++n;
-    return n;
 }
 
 // Membership is stored once, on the network points: every defined sub-basin owns its outlet and

@@ -28,10 +28,6 @@ const Points kOutline = {{50, 8},  {66, 14}, {78, 28}, {88, 46}, {84, 66}, {74, 
                          {38, 88}, {22, 76}, {14, 58}, {18, 38}, {30, 22}, {40, 14}};
 const Points kMainRiver = {{50, 24}, {54, 40}, {52, 56}, {56, 72}, {58, 84}};
 
-void clickAll(GeometryWindow& g, const Points& points) {
-    for (const auto& [x, y] : points) test::clickAt(g.plane(), x, y);
-}
-
 void settle() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
@@ -50,9 +46,9 @@ GeometryWindow& drawCatchment(test::WindowApp& app) {
     g.frame()->setGeometry(c.frame()->width() + 4, 0, 560, 600);
     QTest::mouseClick(g.squareButton(), Qt::LeftButton);
     settle();
-    clickAll(g, kOutline);
+    test::clickAll(g.plane(), kOutline);
     QTest::mouseClick(g.finishButton(), Qt::LeftButton);
-    clickAll(g, kMainRiver);
+    test::clickAll(g.plane(), kMainRiver);
     test::dragTo(g.plane(), 54, 40, 70, 46);  // a tributary from the second node
     test::clickAt(g.plane(), 80, 56);
     test::dragTo(g.plane(), 52, 56, 34, 62);  // and one from the third

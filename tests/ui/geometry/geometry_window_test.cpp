@@ -1,6 +1,7 @@
 // The geometry window driven by mouse clicks on its plane: outline, network, tributary, animations.
 #include "core/geometry/isochrones.h"
 #include "core/geometry/travel_times.h"
+#include "support/pixel_count.h"
 #include "support/plane_mouse.h"
 #include "support/window_app.h"
 #include "ui/geometry/geometry_window.h"
@@ -14,14 +15,14 @@
 #include <cmath>
 
 using namespace kalven;
+using kalven::test::clickAll;
 using kalven::test::clickAt;
+using kalven::test::countPixels;
 using kalven::test::WindowApp;
 
 namespace {
 
 constexpr int kGreen = 0x00FF00;
-
-using Points = std::vector<std::pair<int, int>>;
 
 GeometryWindow& openGeometry(WindowApp& app) {
     app.main->BAS_GEO_CLICK();
@@ -30,32 +31,19 @@ GeometryWindow& openGeometry(WindowApp& app) {
     return *g;
 }
 
-void clickAll(GeometryWindow& g, const Points& points) {
-    for (const auto& [x, y] : points) clickAt(g.plane(), x, y);
-}
-
 void pressFinish(GeometryWindow& g) { QTest::mouseClick(g.finishButton(), Qt::LeftButton); }
 
 // The 10..30 square with its outlet at (10, 10), closed and rasterised.
 void drawSquare(GeometryWindow& g) {
-    clickAll(g, {{10, 10}, {30, 10}, {30, 30}, {10, 30}});
+    clickAll(g.plane(), {{10, 10}, {30, 10}, {30, 30}, {10, 30}});
     pressFinish(g);
 }
 
 // The square and the network (10, 10) -> (20, 20) -> (28, 12), finished.
 void drawSquareCatchment(GeometryWindow& g) {
     drawSquare(g);
-    clickAll(g, {{20, 20}, {28, 12}});
+    clickAll(g.plane(), {{20, 20}, {28, 12}});
     pressFinish(g);
-}
-
-int countPixels(const DrawingArea& plane, int bgr) {
-    const QImage& image = plane.persistentImage();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (bgrFromColour(image.pixelColor(x, y)) == bgr) ++n;
-    return n;
 }
 
 }  // namespace
@@ -116,12 +104,12 @@ private slots:
     void refusedVerticesBeepTwice() {
         WindowApp app;
         GeometryWindow& g = openGeometry(app);
-        clickAll(g, {{10, 10}, {30, 10}});
+        clickAll(g.plane(), {{10, 10}, {30, 10}});
         clickAt(g.plane(), 10, 10);  // on the outlet
         QCOMPARE(app.services.beeps, 2);
         clickAt(g.plane(), 30, 10);  // on a vertex
         QCOMPARE(app.services.beeps, 4);
-        clickAll(g, {{30, 30}, {10, 30}});
+        clickAll(g.plane(), {{30, 30}, {10, 30}});
         clickAt(g.plane(), 20, 5);  // its edge crosses the first edge
         QCOMPARE(app.services.beeps, 6);
         QCOMPARE(app.state.NB_CONTOUR, int16_t(4));
@@ -131,7 +119,7 @@ private slots:
     void refusedClosingBeepsOnceAndBackspaceMends() {
         WindowApp app;
         GeometryWindow& g = openGeometry(app);
-        clickAll(g, {{20, 20}, {30, 20}, {30, 30}, {10, 30}, {10, 10}, {40, 10}, {40, 25}});
+        clickAll(g.plane(), {{20, 20}, {30, 20}, {30, 30}, {10, 30}, {10, 10}, {40, 10}, {40, 25}});
         QCOMPARE(app.services.beeps, 0);
         pressFinish(g);
         QCOMPARE(app.services.beeps, 1);
@@ -183,7 +171,7 @@ private slots:
         WindowApp app;
         GeometryWindow& g = openGeometry(app);
         drawSquare(g);
-        clickAll(g, {{20, 20}, {28, 12}});
+        clickAll(g.plane(), {{20, 20}, {28, 12}});
         test::dragTo(g.plane(), 20, 20, 15, 25);
         QCOMPARE(app.state.NOEUDS[3].aval, int16_t(1));
         clickAt(g.plane(), 12, 28);
@@ -194,7 +182,7 @@ private slots:
     void finishDuringTheRasterFinishesWhenItEnds() {
         WindowApp app(1001);
         GeometryWindow& g = openGeometry(app);
-        clickAll(g, {{100, 100}, {300, 100}, {300, 300}, {100, 300}});
+        clickAll(g.plane(), {{100, 100}, {300, 100}, {300, 300}, {100, 300}});
         int calls = 0;
         app.services.onProcessEvents = [&] {
             // While the raster runs: a node, then Finish; the raster ends the network itself.
@@ -211,7 +199,7 @@ private slots:
     void tooManyCellsLeaveTheNetworkUnfinished() {
         WindowApp app(1001);
         GeometryWindow& g = openGeometry(app);
-        clickAll(g, {{10, 10}, {990, 10}, {990, 990}, {10, 990}});
+        clickAll(g.plane(), {{10, 10}, {990, 10}, {990, 990}, {10, 990}});
         pressFinish(g);
         QCOMPARE(int(app.services.messages.size()), 1);
         const test::RecordedMessage& m = app.services.messages.front();
@@ -345,7 +333,7 @@ private slots:
     void newCatchmentDuringTheRaster() {
         WindowApp app(301);
         GeometryWindow& g = openGeometry(app);
-        clickAll(g, {{10, 10}, {290, 10}, {290, 290}, {10, 290}});
+        clickAll(g.plane(), {{10, 10}, {290, 10}, {290, 290}, {10, 290}});
         int calls = 0;
         app.services.onProcessEvents = [&] {
             if (++calls == 10) app.main->NEW_BASSIN();
@@ -443,7 +431,7 @@ private slots:
     void closingMinimisesUntilComplete() {
         WindowApp app;
         GeometryWindow& g = openGeometry(app);
-        clickAll(g, {{10, 10}, {30, 10}});
+        clickAll(g.plane(), {{10, 10}, {30, 10}});
         QVERIFY(!g.unload());
         QVERIFY(g.frame()->isMinimized());
         QCOMPARE(app.state.OUV_BASSIN_G, VRAI);
@@ -461,7 +449,7 @@ private slots:
     void emptyNotificationDoesNothing() {
         WindowApp app;
         GeometryWindow& g = openGeometry(app);
-        clickAll(g, {{10, 10}, {30, 10}});
+        clickAll(g.plane(), {{10, 10}, {30, 10}});
         g.REF("");
         QCOMPARE(app.state.NB_CONTOUR, int16_t(2));
         g.REF("X");

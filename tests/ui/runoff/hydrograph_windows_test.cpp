@@ -2,6 +2,7 @@
 #include "core/runoff/rain_units.h"
 #include "core/runoff/time_steps.h"
 #include "core/text/decimal.h"
+#include "support/pixel_count.h"
 #include "support/plane_mouse.h"
 #include "support/runoff_study.h"
 #include "ui/platform/drawing_area.h"
@@ -29,38 +30,17 @@ constexpr int kWhite = 0xFFFFFF;
 constexpr int kBlack = 0x000000;
 constexpr int kGreen = 0x00FF00;
 
-int countPixels(const DrawingArea& plane, int bgr) {
-    const QImage& image = plane.persistentImage();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (bgrFromColour(image.pixelColor(x, y)) == bgr) ++n;
-    return n;
-}
-
 bool blank(const DrawingArea& plane) {
     const QImage& image = plane.persistentImage();
     return countPixels(plane, kWhite) == image.width() * image.height();
 }
 
 UnitHydrographWindow& openUnit(WindowApp& app) {
-    app.main->menus().HYD_UNIT->trigger();
-    UnitHydrographWindow* w = app.main->windows().loaded<UnitHydrographWindow>();
-    if (w == nullptr) w = &app.main->windows().show<UnitHydrographWindow>();
-    QTest::qWait(1);
-    return *w;
+    return openFromMenu<UnitHydrographWindow>(app, app.main->menus().HYD_UNIT);
 }
 
 FloodHydrographWindow& openFlood(WindowApp& app) {
-    app.main->menus().HYD_TOT->trigger();
-    FloodHydrographWindow* w = app.main->windows().loaded<FloodHydrographWindow>();
-    if (w == nullptr) w = &app.main->windows().show<FloodHydrographWindow>();
-    QTest::qWait(1);
-    return *w;
-}
-
-void drawBar(RainEditor& w, int step, int value) {
-    dragTo(w.plane(), step + 0.5, 10.0, step + 0.5, value + 0.5);
+    return openFromMenu<FloodHydrographWindow>(app, app.main->menus().HYD_TOT);
 }
 
 }  // namespace

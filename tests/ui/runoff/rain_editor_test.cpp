@@ -22,11 +22,6 @@ using namespace kalven::test;
 
 namespace {
 
-// A bar of value per cent on step (1..20): pressed, dragged and released inside the step.
-void drawBar(RainEditor& w, int step, int value) {
-    dragTo(w.plane(), step + 0.5, 10.0, step + 0.5, value + 0.5);
-}
-
 void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
 // What a student types over the whole text of a box.

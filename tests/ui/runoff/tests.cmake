@@ -1,8 +1,7 @@
 # Tests of the runoff windows.
-set(runoff_fixtures ${PROJECT_SOURCE_DIR}/tests/support/fixtures.cpp)
-kalven_ui_test(rain_editor_test runoff/rain_editor_test.cpp ${runoff_fixtures})
-kalven_ui_test(hydrograph_windows_test runoff/hydrograph_windows_test.cpp ${runoff_fixtures})
-kalven_ui_test(scs_table_window_test runoff/scs_table_window_test.cpp ${runoff_fixtures})
+kalven_ui_test(rain_editor_test runoff/rain_editor_test.cpp)
+kalven_ui_test(hydrograph_windows_test runoff/hydrograph_windows_test.cpp)
+kalven_ui_test(scs_table_window_test runoff/scs_table_window_test.cpp)
 
 # Pictures of the runoff windows for the documentation; run by hand, not by CTest.
 add_executable(runoff_screenshots runoff/runoff_screenshots.cpp)

@@ -260,6 +260,7 @@ private slots:
         WindowApp app(100);
         const QString file = path("nom.PLU");
         saveRainAs(app, file);
+        app.services.saveAnswers.push_back(std::nullopt);
         choose(app.main->menus().PLUIE_M, app.main->menus().PLU_SAV);  // cancelled
         QCOMPARE(app.services.saveRequests.at(1).fileName, file);
         QCOMPARE(QString::fromStdString(app.state.FICH_PLU), file);
@@ -445,6 +446,7 @@ private slots:
     // which take their items with them; the state is untouched.
     void cancelledLoadStillActs() {
         WindowApp app(100);
+        app.services.openAnswers.assign(4, std::nullopt);  // three catchments, then a rain
         load_square_catchment(app.state);
         const Bytes square = catchmentOf(app.state);
         QCOMPARE(app.main->CHARGE(), LoadOutcome::Cancelled);

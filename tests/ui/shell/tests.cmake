@@ -1,5 +1,4 @@
 # Shell window tests: start-up, the main window, the catchment and rain file commands.
 kalven_ui_test(startup_test shell/startup_test.cpp)
 kalven_ui_test(main_window_test shell/main_window_test.cpp)
-kalven_ui_test(file_commands_test shell/file_commands_test.cpp
-  ${PROJECT_SOURCE_DIR}/tests/support/fixtures.cpp)
+kalven_ui_test(file_commands_test shell/file_commands_test.cpp)
