@@ -2,3 +2,4 @@
 kalven_ui_test(startup_test shell/startup_test.cpp)
 kalven_ui_test(main_window_test shell/main_window_test.cpp)
 kalven_ui_test(file_commands_test shell/file_commands_test.cpp)
+kalven_ui_test(change_notifications_test shell/change_notifications_test.cpp)
