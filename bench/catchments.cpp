@@ -100,7 +100,7 @@ ProjectState attached(const DrawnCatchment& drawn) {
     finish_network_nodes(s);
     if (RATTACHE(s, go_on, [](int32_t) {}) != AttachOutcome::Done) throw std::logic_error("not attached");
     s.GEO_FINIE = VRAI;
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     s.BV[1] = s.BV[0];
     s.BV[1].DEFINI = 1;
     s.BV[1].ACTIF = VRAI;

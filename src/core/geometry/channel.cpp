@@ -36,7 +36,7 @@ void start_channel(ProjectState& s) {
     s.PT_CANAL[0].x = s.PTS_CONTOUR[0].x;
     s.PT_CANAL[0].y = s.PTS_CONTOUR[0].y;
     s.NB_PT_CANAL = 1;
-    s.ETAT_GEO = 6;
+    s.ETAT_GEO = GeoMode::Channel;
 }
 
 EditResult AJ_CANAL(ProjectState& s, const GeometryEditState& box, int x, int y) {
@@ -78,10 +78,10 @@ bool CROIS_CAN_CAN(const ProjectState& s) {
     return false;
 }
 
-bool channel_can_finish(const ProjectState& s) { return s.ETAT_GEO == 6 && s.NB_PT_CANAL > 1; }
+bool channel_can_finish(const ProjectState& s) { return s.ETAT_GEO == GeoMode::Channel && s.NB_PT_CANAL > 1; }
 
 void finish_channel(ProjectState& s) {
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     s.CANAL_FINI = VRAI;
 }
 

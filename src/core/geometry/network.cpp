@@ -98,7 +98,7 @@ bool CROIS_RES_RES(const ProjectState& s) {
     return false;
 }
 
-bool network_can_finish(const ProjectState& s) { return s.ETAT_GEO == 1 && s.NB_NOEUDS > 1; }
+bool network_can_finish(const ProjectState& s) { return s.ETAT_GEO == GeoMode::Network && s.NB_NOEUDS > 1; }
 
 void finish_network_nodes(ProjectState& s) {
     s.NB_NOEUDS = int16_t(s.NB_NOEUDS - 1);

@@ -106,7 +106,7 @@ void replace_catchment(CatchmentData&& d, ProjectState& s) {
     for (int k = 1; k <= SUB_BASIN_COUNT; ++k) s.BV[k] = d.older ? BasinRecord{} : d.sub_basins[k - 1];
     s.TC_SB = 0;
     s.TC_BV = 0;
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     s.GEO_FINIE = VRAI;
     ++s.generation;
 }

@@ -40,13 +40,13 @@ void GeometryWindow::runFlowPaths() {
     const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
     setInstruction(22, 3);
-    s.ETAT_GEO = 4;
+    s.ETAT_GEO = GeoMode::Animating;
     FINI->setText(text(22, 4));
     ISOC->setEnabled(false);
     CHEMINS();
     if (!stillThere(self, s, generation)) {
         // The window went with the animation; nothing is left to stop.
-        if (s.generation == generation && (s.ETAT_GEO == 4 || s.ETAT_GEO == 3)) s.ETAT_GEO = 2;
+        if (s.generation == generation && (s.ETAT_GEO == GeoMode::Animating || s.ETAT_GEO == GeoMode::StopRequested)) s.ETAT_GEO = GeoMode::Complete;
         return;
     }
     endAnimation();
@@ -63,7 +63,7 @@ void GeometryWindow::CHEMINS() {
     for (int k = 1; k <= count; ++k) {
         services.processEvents();
         if (!stillThere(self, s, generation)) return;
-        if (s.ETAT_GEO == 3) break;
+        if (s.ETAT_GEO == GeoMode::StopRequested) break;
         const Maille& cell = s.MAILLES[k];
         const PointDense& p = s.RESEAU_DENSE[cell.pt_reseau];
         drawCellSquare(*IDB, cell, GEO_VERT);
@@ -76,11 +76,11 @@ void GeometryWindow::CHEMINS() {
 // mode meanwhile, the captions of a new outline.
 void GeometryWindow::endAnimation() {
     ProjectState& s = ctx.state;
-    if (s.ETAT_GEO == 4 || s.ETAT_GEO == 3) {
+    if (s.ETAT_GEO == GeoMode::Animating || s.ETAT_GEO == GeoMode::StopRequested) {
         setInstruction(22, 1);
         FINI->setText(text(22, 2));
         ISOC->setEnabled(true);
-        s.ETAT_GEO = 2;
+        s.ETAT_GEO = GeoMode::Complete;
     } else {
         setInstruction(21, 1);
         FINI->setText(text(21, 3));
@@ -103,23 +103,23 @@ void GeometryWindow::panelReleased(int panel, bool shift) {
     const uint64_t generation = s.generation;
     CD_ISO->hide();
     setInstruction(23, 2);
-    s.ETAT_GEO = 4;
+    s.ETAT_GEO = GeoMode::Animating;
     FINI->setText(text(22, 4));
     ISOC->setEnabled(false);
     if (shift && frame() != nullptr) frame()->showMinimized();
     ISOCHRO(panel - 1);
     if (!stillThere(self, s, generation)) {
-        if (s.generation == generation && (s.ETAT_GEO == 4 || s.ETAT_GEO == 3)) s.ETAT_GEO = 2;
+        if (s.generation == generation && (s.ETAT_GEO == GeoMode::Animating || s.ETAT_GEO == GeoMode::StopRequested)) s.ETAT_GEO = GeoMode::Complete;
         return;
     }
-    if (s.ETAT_GEO != 4 && s.ETAT_GEO != 3) {
+    if (s.ETAT_GEO != GeoMode::Animating && s.ETAT_GEO != GeoMode::StopRequested) {
         endAnimation();
         return;
     }
     setInstruction(22, 1);
     FINI->setText(text(22, 2));
     ISOC->setEnabled(true);
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     if (shift && frame() != nullptr) frame()->showNormal();
 }
 
@@ -145,9 +145,9 @@ void GeometryWindow::ISOCHRO(int r) {
         if (alone && !quick) {
             services.processEvents();
             if (!stillThere(self, s, generation)) return;
-            if (s.ETAT_GEO == 3) return;
+            if (s.ETAT_GEO == GeoMode::StopRequested) return;
         }
-        if (!alone && s.ETAT_GEO == 3) break;
+        if (!alone && s.ETAT_GEO == GeoMode::StopRequested) break;
         const float t = alone ? travel_time_alone(s, tables, k) : travel_time_with_subbasins(s, tables, k);
         const int band = isochrone_band(t, s.UNITE, T);
         if (band < 0) {

@@ -16,7 +16,7 @@ void drawOutline(const ProjectState& s, DrawingArea& plane) {
         plane.line(v[i - 1].x, v[i - 1].y, v[i].x, v[i].y, GEO_NOIR);
         drawVertexSquare(plane, v[i].x, v[i].y, GEO_NOIR);
     }
-    if (s.ETAT_GEO == 0) return;
+    if (s.ETAT_GEO == GeoMode::Outline) return;
     const int last = s.NB_CONTOUR;
     if (last < int(v.size())) plane.line(v[last - 1].x, v[last - 1].y, v[last].x, v[last].y, GEO_NOIR);
     if (s.CG_X != 0.0f && s.CG_Y != 0.0f) drawCentroidMarker(plane, s.CG_X, s.CG_Y);
@@ -24,7 +24,7 @@ void drawOutline(const ProjectState& s, DrawingArea& plane) {
 
 void drawNetwork(const ProjectState& s, DrawingArea& plane) {
     if (s.NB_NOEUDS == 0) return;
-    const int last = s.ETAT_GEO == 1 ? s.NB_NOEUDS - 1 : s.NB_NOEUDS;
+    const int last = s.ETAT_GEO == GeoMode::Network ? s.NB_NOEUDS - 1 : s.NB_NOEUDS;
     const auto& n = s.NOEUDS;
     for (int i = 1; i <= last && i < int(n.size()); ++i) {
         const Noeud& down = n[n[i].aval];
@@ -49,7 +49,7 @@ void drawChannel(const ProjectState& s, DrawingArea& plane) {
         plane.line(prev.x, prev.y, c[i].x, c[i].y, GEO_VERT);
         plane.circle(c[i].x, c[i].y, 0.6, GEO_VERT);
     }
-    if (s.ETAT_GEO != 6) plane.circle(c[count - 1].x, c[count - 1].y, 1.3, GEO_VERT);
+    if (s.ETAT_GEO != GeoMode::Channel) plane.circle(c[count - 1].x, c[count - 1].y, 1.3, GEO_VERT);
 }
 
 }  // namespace

@@ -225,12 +225,13 @@ void GeometryWindow::FINI_VISIB() {
 
 void GeometryWindow::FINI_CLICK() {
     switch (ctx.state.ETAT_GEO) {
-    case 0: closeOutline(); break;
-    case 1: finishNetwork(); break;
-    case 2: runFlowPaths(); break;
-    case 4: ctx.state.ETAT_GEO = 3; break;
-    case 6: finishChannel(); break;
-    default: break;
+    case GeoMode::Outline: closeOutline(); break;
+    case GeoMode::Network: finishNetwork(); break;
+    case GeoMode::Complete: runFlowPaths(); break;
+    case GeoMode::Animating: ctx.state.ETAT_GEO = GeoMode::StopRequested; break;
+    case GeoMode::Channel: finishChannel(); break;
+    case GeoMode::StopRequested:
+    case GeoMode::PlacingOutlet: break;
     }
 }
 
@@ -251,7 +252,7 @@ bool GeometryWindow::queryUnload() {
 
 void GeometryWindow::unloadHandler() {
     // A wait for a sub-basin outlet ends with its window; the next one starts idle.
-    if (ctx.state.ETAT_GEO == 5) ctx.state.ETAT_GEO = 2;
+    if (ctx.state.ETAT_GEO == GeoMode::PlacingOutlet) ctx.state.ETAT_GEO = GeoMode::Complete;
     ctx.state.OUV_BASSIN_G = FAUX;
 }
 
@@ -260,11 +261,11 @@ void GeometryWindow::onMouseDown(Qt::MouseButton, bool, double x, double y) { dr
 void GeometryWindow::onMouseMoved(Qt::MouseButtons buttons, bool, double x, double y) {
     ProjectState& s = ctx.state;
     ETT[1]->setText(QString::fromStdString("x: " + format_number(x, "0") + "   y: " + format_number(y, "0")));
-    if (s.ETAT_GEO == 5) return;
+    if (s.ETAT_GEO == GeoMode::PlacingOutlet) return;
     IDB->setPointer(PointerShape::Cross);
     if (buttons == Qt::NoButton) return;
     // Pressing on a node starts a tributary from it.
-    if (s.ETAT_GEO == 1 && !finishing_ && pick_tributary_start(s, snap(x), snap(y)))
+    if (s.ETAT_GEO == GeoMode::Network && !finishing_ && pick_tributary_start(s, snap(x), snap(y)))
         IDB->setPointer(PointerShape::FourWay);
     drawRubberBand(x, y, false);
 }
@@ -272,13 +273,15 @@ void GeometryWindow::onMouseMoved(Qt::MouseButtons buttons, bool, double x, doub
 void GeometryWindow::onMouseUp(Qt::MouseButton, bool, double x, double y) {
     const int16_t sx = snap(x), sy = snap(y);
     switch (ctx.state.ETAT_GEO) {
-    case 0: addOutlinePoint(sx, sy); break;
-    case 1:
+    case GeoMode::Outline: addOutlinePoint(sx, sy); break;
+    case GeoMode::Network:
         if (!finishing_) addNetworkNode(sx, sy);
         break;
-    case 5: placeSubbasinOutlet(x, y); break;
-    case 6: addChannelPoint(sx, sy); break;
-    default: break;
+    case GeoMode::PlacingOutlet: placeSubbasinOutlet(x, y); break;
+    case GeoMode::Channel: addChannelPoint(sx, sy); break;
+    case GeoMode::Complete:
+    case GeoMode::StopRequested:
+    case GeoMode::Animating: break;
     }
 }
 
@@ -286,10 +289,13 @@ void GeometryWindow::onPlaneKey(int key) {
     if (key != Qt::Key_Backspace && key != Qt::Key_Delete) return;
     bool removed = false;
     switch (ctx.state.ETAT_GEO) {
-    case 0: removed = removeOutlinePoint(); break;
-    case 1: removed = !finishing_ && removeNetworkNode(); break;
-    case 6: removed = removeChannelPoint(); break;
-    default: break;
+    case GeoMode::Outline: removed = removeOutlinePoint(); break;
+    case GeoMode::Network: removed = !finishing_ && removeNetworkNode(); break;
+    case GeoMode::Channel: removed = removeChannelPoint(); break;
+    case GeoMode::Complete:
+    case GeoMode::StopRequested:
+    case GeoMode::Animating:
+    case GeoMode::PlacingOutlet: break;
     }
     if (!removed) return;
     IDB->clear();
@@ -302,15 +308,15 @@ void GeometryWindow::drawRubberBand(double x, double y, bool press) {
     const ProjectState& s = ctx.state;
     IDB->setPersistent(false);
     if (!press) IDB->refresh();
-    if (s.ETAT_GEO == 0 && s.NB_CONTOUR > 0) {
+    if (s.ETAT_GEO == GeoMode::Outline && s.NB_CONTOUR > 0) {
         const PointContour& from = s.PTS_CONTOUR[s.NB_CONTOUR - 1];
         IDB->line(from.x, from.y, x, y, GEO_ROUGE);
         drawVertexSquare(*IDB, x, y, GEO_ROUGE);
-    } else if (s.ETAT_GEO == 1 && s.NB_NOEUDS < int(s.NOEUDS.size())) {
+    } else if (s.ETAT_GEO == GeoMode::Network && s.NB_NOEUDS < int(s.NOEUDS.size())) {
         const Noeud& from = s.NOEUDS[s.NOEUDS[s.NB_NOEUDS].aval];
         IDB->line(from.x, from.y, x, y, GEO_ROUGE);
         IDB->circle(x, y, 0.6, GEO_ROUGE);
-    } else if (s.ETAT_GEO == 6 && s.NB_PT_CANAL < int(s.PT_CANAL.size())) {
+    } else if (s.ETAT_GEO == GeoMode::Channel && s.NB_PT_CANAL < int(s.PT_CANAL.size())) {
         const PointCanal& from = s.PT_CANAL[s.PT_CANAL[s.NB_PT_CANAL].prec];
         IDB->line(from.x, from.y, x, y, GEO_ROUGE);
         if (press) IDB->circle(x, y, 0.6, GEO_ROUGE);

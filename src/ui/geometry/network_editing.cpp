@@ -112,7 +112,7 @@ void GeometryWindow::completeNetwork() {
     FINI->setVisible(true);
     FINI->setEnabled(true);
     ISOC->setVisible(true);
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     s.BSN_PRET = VRAI;
     ctx.main.menus().MUSKI->setEnabled(true);
 }

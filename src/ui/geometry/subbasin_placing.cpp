@@ -33,12 +33,12 @@ void GeometryWindow::REF_SB(const QString& code) {
     if (code.isEmpty()) return;
     ProjectState& s = ctx.state;
     const int16_t n = round_int16(decimal_value(code.toStdString()));
-    if (n < 1 || n > 4 || s.GEO_FINIE != VRAI || (s.ETAT_GEO != 2 && s.ETAT_GEO != 5)) {
+    if (n < 1 || n > 4 || s.GEO_FINIE != VRAI || (s.ETAT_GEO != GeoMode::Complete && s.ETAT_GEO != GeoMode::PlacingOutlet)) {
         ctx.services.beep();
         return;
     }
     edit.NUM_SB = n;
-    s.ETAT_GEO = 5;
+    s.ETAT_GEO = GeoMode::PlacingOutlet;
     ETT[2]->setText(text(28, 2) + code);
     IDB->setPointer(PointerShape::FourWay);
 }
@@ -81,8 +81,8 @@ void GeometryWindow::finishSubbasinPlacing(int16_t n) {
         subbasin.frame()->move(twips_point(0, kTutorialSubbasinTop));
     subbasin.REF(QString::number(n));
     services.setBusy(false);
-    if (!stillThere(self, s, generation) || edit.NUM_SB != 0 || s.ETAT_GEO != 5) return;
-    s.ETAT_GEO = 2;
+    if (!stillThere(self, s, generation) || edit.NUM_SB != 0 || s.ETAT_GEO != GeoMode::PlacingOutlet) return;
+    s.ETAT_GEO = GeoMode::Complete;
     setInstruction(22, 1);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/runoff/rain_bars.h"
 
+#include "core/runoff/losses.h"
 #include "core/state/project_state.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/runoff/graph_style.h"
@@ -39,7 +40,8 @@ void DESSIN_PLUIE(const ProjectState& state, DrawingArea& plane) {
     for (int x = 2; x <= NB_PAS_PLUIE; ++x) plane.line(x, 0.0, x, 100.0, GRAPH_AXIS_GREY);
     // A level beyond the scale (from a file) has no place on the plane.
     const float phi = state.PARAM_PERTE[0];
-    if (state.METH_PERTE == 0 && phi >= 0.0f && phi <= 100.0f) plane.line(1.0, phi, 21.0, phi, GRAPH_RED);
+    if (LossMethod(state.METH_PERTE) == LossMethod::Phi && phi >= 0.0f && phi <= 100.0f)
+        plane.line(1.0, phi, 21.0, phi, GRAPH_RED);
     plane.setDotted(false);
 }
 

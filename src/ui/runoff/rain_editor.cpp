@@ -1,5 +1,6 @@
 #include "ui/runoff/rain_editor.h"
 
+#include "core/runoff/losses.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
@@ -65,7 +66,7 @@ void RainEditor::loadSetup() {
     if (s.ECH_PLUIE >= 0 && s.ECH_PLUIE < 4) ECH[s.ECH_PLUIE]->setChecked(true);
     COME->setPlainText(QString::fromStdString(s.COMMENT_PLU));
     showScaleRange();
-    if (s.METH_PERTE >= 0 && s.METH_PERTE < 4) BMET[s.METH_PERTE]->setText(" X");
+    if (s.METH_PERTE >= 0 && s.METH_PERTE < int(BMET.size())) BMET[s.METH_PERTE]->setText(" X");
     if (s.TUT_PLU != FAUX) B_FUN->hide();
     PB->setScale(1.0, 0.0, 21.0, 100.0);
 }
@@ -140,7 +141,7 @@ void RainEditor::B_FUN_Click() {
         FRM->show();
         FRM->raise();
         setEditingEnabled(B_FUN, false);
-        BI_SCS->setEnabled(ctx.state.METH_PERTE == 3);
+        BI_SCS->setEnabled(LossMethod(ctx.state.METH_PERTE) == LossMethod::Scs);
     }
 }
 

@@ -80,7 +80,7 @@ void RainEditor::OK_Click() {
     for (int slot : loss_slots(static_cast<LossMethod>(method))) {
         s.PARAM_PERTE[slot] = stored_loss_parameter(s, slot, box_value(T_VAL[slot]));
     }
-    if (method == 3) {
+    if (LossMethod(method) == LossMethod::Scs) {
         BI_SCS->setEnabled(true);
     } else {
         ctx.windows.unload<ScsTableWindow>();

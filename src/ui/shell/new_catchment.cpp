@@ -24,8 +24,8 @@ void MainWindow::NEW_BASSIN() {
     windows_.load<GeometryWindow>().plane().clear();
 
     // A running flow-path or isochrone animation sees the stop request and ends.
-    if (s.ETAT_GEO == 4) {
-        s.ETAT_GEO = 3;
+    if (s.ETAT_GEO == GeoMode::Animating) {
+        s.ETAT_GEO = GeoMode::StopRequested;
         QPointer<MainWindow> alive(this);
         ctx_.services.processEvents();
         if (alive.isNull()) return;
