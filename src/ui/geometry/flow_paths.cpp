@@ -5,6 +5,7 @@
 #include "core/geometry/subbasins.h"
 #include "core/geometry/travel_times.h"
 #include "ui/geometry/geometry_drawing.h"
+#include "ui/geometry/geometry_texts.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
 #include "ui/platform/drawing_area.h"
@@ -21,6 +22,10 @@
 namespace kalven {
 
 namespace {
+
+constexpr TextRef kFlowPathsRunningInstruction{22, 3};
+constexpr TextRef kStopCaption{22, 4};
+constexpr TextRef kIsochronesRunningInstruction{23, 2};
 
 // The ten bars of the time-area diagram (band 10 has none), one tenth of T wide each.
 std::vector<TimeAreaBar> timeAreaBars(const ProjectState& s, const BandCounts& counts, int32_t T) {
@@ -39,14 +44,16 @@ void GeometryWindow::runFlowPaths() {
     ProjectState& s = ctx.state;
     const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
-    setInstruction(22, 3);
+    setInstruction(kFlowPathsRunningInstruction);
     s.ETAT_GEO = GeoMode::Animating;
-    FINI->setText(text(22, 4));
+    FINI->setText(text(kStopCaption));
     ISOC->setEnabled(false);
     CHEMINS();
     if (!stillThere(self, s, generation)) {
         // The window went with the animation; nothing is left to stop.
-        if (s.generation == generation && (s.ETAT_GEO == GeoMode::Animating || s.ETAT_GEO == GeoMode::StopRequested)) s.ETAT_GEO = GeoMode::Complete;
+        if (s.generation == generation &&
+            (s.ETAT_GEO == GeoMode::Animating || s.ETAT_GEO == GeoMode::StopRequested))
+            s.ETAT_GEO = GeoMode::Complete;
         return;
     }
     endAnimation();
@@ -77,13 +84,13 @@ void GeometryWindow::CHEMINS() {
 void GeometryWindow::endAnimation() {
     ProjectState& s = ctx.state;
     if (s.ETAT_GEO == GeoMode::Animating || s.ETAT_GEO == GeoMode::StopRequested) {
-        setInstruction(22, 1);
-        FINI->setText(text(22, 2));
+        setInstruction(kCompleteInstruction);
+        FINI->setText(text(kFlowPathsCaption));
         ISOC->setEnabled(true);
         s.ETAT_GEO = GeoMode::Complete;
     } else {
-        setInstruction(21, 1);
-        FINI->setText(text(21, 3));
+        setInstruction(kClickOutletInstruction);
+        FINI->setText(text(kCloseOutlineCaption));
     }
 }
 
@@ -102,22 +109,24 @@ void GeometryWindow::panelReleased(int panel, bool shift) {
     const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
     CD_ISO->hide();
-    setInstruction(23, 2);
+    setInstruction(kIsochronesRunningInstruction);
     s.ETAT_GEO = GeoMode::Animating;
-    FINI->setText(text(22, 4));
+    FINI->setText(text(kStopCaption));
     ISOC->setEnabled(false);
     if (shift && frame() != nullptr) frame()->showMinimized();
     ISOCHRO(panel - 1);
     if (!stillThere(self, s, generation)) {
-        if (s.generation == generation && (s.ETAT_GEO == GeoMode::Animating || s.ETAT_GEO == GeoMode::StopRequested)) s.ETAT_GEO = GeoMode::Complete;
+        if (s.generation == generation &&
+            (s.ETAT_GEO == GeoMode::Animating || s.ETAT_GEO == GeoMode::StopRequested))
+            s.ETAT_GEO = GeoMode::Complete;
         return;
     }
     if (s.ETAT_GEO != GeoMode::Animating && s.ETAT_GEO != GeoMode::StopRequested) {
         endAnimation();
         return;
     }
-    setInstruction(22, 1);
-    FINI->setText(text(22, 2));
+    setInstruction(kCompleteInstruction);
+    FINI->setText(text(kFlowPathsCaption));
     ISOC->setEnabled(true);
     s.ETAT_GEO = GeoMode::Complete;
     if (shift && frame() != nullptr) frame()->showNormal();

@@ -4,6 +4,7 @@
 #include "core/geometry/network.h"
 #include "core/text/number_format.h"
 #include "ui/geometry/geometry_drawing.h"
+#include "ui/geometry/geometry_texts.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
@@ -26,6 +27,11 @@
 namespace kalven {
 
 namespace {
+
+constexpr TextRef kGeometryCaption{20, 1};
+constexpr TextRef kIsochronesCaption{23, 3};
+constexpr TextRef kCatchmentIsochronesCaption{24, 1};
+constexpr TextRef kSubbasinIsochronesCaption{24, 2};
 
 // Design heights of the top strip, twips.
 constexpr int kButtonTop = 30;
@@ -109,11 +115,11 @@ void GeometryWindow::createControls() {
 }
 
 void GeometryWindow::setCaptions() {
-    setWindowTitle(text(20, 1));
+    setWindowTitle(text(kGeometryCaption));
     ETT[0]->move(twips_to_px(1100), ETT[0]->y());
-    ISOC->setText(text(23, 3));
-    BOP_ISO[0]->setText(text(24, 1));
-    BOP_ISO[1]->setText(text(24, 2));
+    ISOC->setText(text(kIsochronesCaption));
+    BOP_ISO[0]->setText(text(kCatchmentIsochronesCaption));
+    BOP_ISO[1]->setText(text(kSubbasinIsochronesCaption));
 }
 
 void GeometryWindow::loadSetup() {
@@ -123,8 +129,8 @@ void GeometryWindow::loadSetup() {
     prepare_geometry_edit(s, edit);
     if (s.GEO_FINIE == VRAI) {
         ETT[0]->clear();
-        setInstruction(22, 1);
-        FINI->setText(text(22, 2));
+        setInstruction(kCompleteInstruction);
+        FINI->setText(text(kFlowPathsCaption));
         FINI->setVisible(true);
         FINI->setEnabled(true);
         ISOC->setVisible(true);
@@ -132,7 +138,7 @@ void GeometryWindow::loadSetup() {
         ISOC->setEnabled(true);
         return;
     }
-    setInstruction(21, 1);
+    setInstruction(kClickOutletInstruction);
     FINI->hide();
     ISOC->hide();
     FINI->setEnabled(false);
@@ -236,7 +242,7 @@ void GeometryWindow::FINI_CLICK() {
 }
 
 void GeometryWindow::enterChannelMode() {
-    FINI->setText(text(21, 5));
+    FINI->setText(text(kFinishCaption));
     FINI->setEnabled(false);
     ISOC->setEnabled(false);
 }
@@ -331,11 +337,9 @@ int16_t GeometryWindow::snap(double v) const {
     return int16_t(std::clamp(r, 0.0, double(ctx.state.DIM_SURF)));
 }
 
-QString GeometryWindow::text(int record, int field) const {
-    return table_text(ctx.texts, record, field);
-}
+QString GeometryWindow::text(TextRef ref) const { return table_text(ctx.texts, ref); }
 
-void GeometryWindow::setInstruction(int record, int field) { ETT[2]->setText(text(record, field)); }
+void GeometryWindow::setInstruction(TextRef ref) { ETT[2]->setText(text(ref)); }
 
 void GeometryWindow::setCounter(int value) { ETT[0]->setText(QString::fromStdString(format_number(value, "00"))); }
 

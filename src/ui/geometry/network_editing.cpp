@@ -7,6 +7,7 @@
 #include "core/text/number_format.h"
 #include "ui/characteristics/characteristics_labels.h"
 #include "ui/geometry/geometry_drawing.h"
+#include "ui/geometry/geometry_texts.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
@@ -21,6 +22,10 @@
 namespace kalven {
 
 namespace {
+
+constexpr TextRef kNetworkFinishedInstruction{21, 6};
+constexpr TextRef kPathsLeaveOutlineMessage{15, 1};
+constexpr TextRef kPathsLeaveOutlineTitle{15, 2};
 
 // The attachment's progress before a run of cells: cells done out of all, except before the
 // last, partial run, which shows its first cell.
@@ -61,7 +66,7 @@ void GeometryWindow::finishNetwork() {
     edit.FIN_DEMANDEE = true;
     ETT[0]->clear();
     FINI->hide();
-    setInstruction(21, 6);
+    setInstruction(kNetworkFinishedInstruction);
     if (!edit.MAILLES_PRETES) return;
     finishing_ = true;
     if (!attachCells()) return;
@@ -94,7 +99,7 @@ bool GeometryWindow::attachCells() {
     ETT[0]->clear();
     if (s.CHEM_OK != VRAI) {
         services.beep();
-        services.message(text(15, 1), text(15, 2), MessageIcon::Exclamation);
+        services.message(text(kPathsLeaveOutlineMessage), text(kPathsLeaveOutlineTitle), MessageIcon::Exclamation);
         if (!stillThere(self, s, generation)) return false;
     }
     return true;
@@ -107,8 +112,8 @@ void GeometryWindow::completeNetwork() {
     CALC_HU(s, true);
     UnitHydrographWindow& unitWindow = ctx.windows.show<UnitHydrographWindow>();
     if (s.TUT_ACTIF == VRAI && unitWindow.frame() != nullptr) unitWindow.frame()->showMinimized();
-    setInstruction(22, 1);
-    FINI->setText(text(22, 2));
+    setInstruction(kCompleteInstruction);
+    FINI->setText(text(kFlowPathsCaption));
     FINI->setVisible(true);
     FINI->setEnabled(true);
     ISOC->setVisible(true);

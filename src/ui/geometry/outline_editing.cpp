@@ -6,6 +6,7 @@
 #include "core/text/number_format.h"
 #include "ui/characteristics/characteristics_labels.h"
 #include "ui/geometry/geometry_drawing.h"
+#include "ui/geometry/geometry_texts.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
@@ -14,6 +15,18 @@
 #include <QPushButton>
 
 namespace kalven {
+
+namespace {
+
+constexpr TextRef kDrawNetworkInstruction{21, 4};
+constexpr TextRef kAddVerticesInstruction{23, 1};
+// The too-many-cells message comes in three records.
+constexpr TextRef kTooManyCellsMessage{25, 1};
+constexpr TextRef kTooManyCellsMessageMiddle{26, 1};
+constexpr TextRef kTooManyCellsMessageEnd{27, 1};
+constexpr TextRef kTooManyCellsTitle{25, 2};
+
+}  // namespace
 
 void GeometryWindow::addOutlinePoint(int16_t x, int16_t y) {
     ProjectState& s = ctx.state;
@@ -24,9 +37,9 @@ void GeometryWindow::addOutlinePoint(int16_t x, int16_t y) {
     }
     drawEdit(result);
     if (result.redraw == Redraw::Outlet) {
-        FINI->setText(text(21, 3));
+        FINI->setText(text(kCloseOutlineCaption));
         FINI->setVisible(true);
-        setInstruction(23, 1);
+        setInstruction(kAddVerticesInstruction);
     } else {
         if (outline_can_close(s)) FINI->setEnabled(true);
         AFF_CARAC(ctx, 0);
@@ -38,10 +51,10 @@ bool GeometryWindow::removeOutlinePoint() {
     ProjectState& s = ctx.state;
     if (!kalven::SUP_CONTOUR(s)) return false;
     if (s.NB_CONTOUR == 0) {
-        setInstruction(21, 1);
+        setInstruction(kClickOutletInstruction);
         FINI->hide();
     } else {
-        setInstruction(23, 1);
+        setInstruction(kAddVerticesInstruction);
     }
     if (s.NB_CONTOUR < 3) FINI->setEnabled(false);
     setCounter(s.NB_CONTOUR);
@@ -60,10 +73,10 @@ void GeometryWindow::closeOutline() {
     }
     drawEdit(result);
     ETT[0]->clear();
-    setInstruction(21, 4);
+    setInstruction(kDrawNetworkInstruction);
     AFF_CARAC(ctx, 0);
     FINI->setEnabled(false);
-    FINI->setText(text(21, 5));
+    FINI->setText(text(kFinishCaption));
     if (!runRaster()) return;
     if (edit.FIN_DEMANDEE) FINI_CLICK();
 }
@@ -90,7 +103,8 @@ bool GeometryWindow::runRaster() {
         AFF_CARAC(ctx, 0);
         ETT[0]->clear();
     } else if (outcome == RasterOutcome::TooManyCells) {
-        services.message(text(25, 1) + text(26, 1) + text(27, 1), text(25, 2), MessageIcon::Critical);
+        services.message(text(kTooManyCellsMessage) + text(kTooManyCellsMessageMiddle) + text(kTooManyCellsMessageEnd),
+                         text(kTooManyCellsTitle), MessageIcon::Critical);
     } else {
         services.message("PROBLEME AVEC << BXY_IN >> !!! ...  Division by zero", QString(), MessageIcon::None);
     }

@@ -5,6 +5,7 @@
 #include "core/text/decimal.h"
 #include "ui/characteristics/subbasin_window.h"
 #include "ui/geometry/geometry_drawing.h"
+#include "ui/geometry/geometry_texts.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
 #include "ui/platform/drawing_area.h"
@@ -21,6 +22,9 @@ namespace kalven {
 
 namespace {
 
+constexpr TextRef kEnclosingSubbasinMessage{28, 1};
+constexpr TextRef kClickSubbasinOutletInstruction{28, 2};  // followed by the sub-basin's letter
+
 // Top of the sub-basin window while a tutorial runs, twips (its left is 0).
 constexpr int kTutorialSubbasinTop = 6340;
 
@@ -33,13 +37,14 @@ void GeometryWindow::REF_SB(const QString& code) {
     if (code.isEmpty()) return;
     ProjectState& s = ctx.state;
     const int16_t n = round_int16(decimal_value(code.toStdString()));
-    if (n < 1 || n > 4 || s.GEO_FINIE != VRAI || (s.ETAT_GEO != GeoMode::Complete && s.ETAT_GEO != GeoMode::PlacingOutlet)) {
+    if (n < 1 || n > 4 || s.GEO_FINIE != VRAI ||
+        (s.ETAT_GEO != GeoMode::Complete && s.ETAT_GEO != GeoMode::PlacingOutlet)) {
         ctx.services.beep();
         return;
     }
     edit.NUM_SB = n;
     s.ETAT_GEO = GeoMode::PlacingOutlet;
-    ETT[2]->setText(text(28, 2) + code);
+    ETT[2]->setText(text(kClickSubbasinOutletInstruction) + code);
     IDB->setPointer(PointerShape::FourWay);
 }
 
@@ -55,7 +60,7 @@ void GeometryWindow::placeSubbasinOutlet(double x, double y) {
         return;
     }
     if (choice.outcome == OutletOutcome::EnclosesAnother) {
-        ctx.services.message(text(28, 1), QString(), MessageIcon::None);
+        ctx.services.message(text(kEnclosingSubbasinMessage), QString(), MessageIcon::None);
         return;
     }
     edit.NUM_SB = 0;
@@ -83,7 +88,7 @@ void GeometryWindow::finishSubbasinPlacing(int16_t n) {
     services.setBusy(false);
     if (!stillThere(self, s, generation) || edit.NUM_SB != 0 || s.ETAT_GEO != GeoMode::PlacingOutlet) return;
     s.ETAT_GEO = GeoMode::Complete;
-    setInstruction(22, 1);
+    setInstruction(kCompleteInstruction);
 }
 
 }  // namespace kalven

@@ -27,6 +27,10 @@ namespace kalven {
 
 namespace {
 
+constexpr TextRef kFloodCaption{121, 1};
+constexpr TextRef kPartialHydrographsCaption{122, 1};
+constexpr TextRef kReadoutStart{122, 2};
+
 constexpr int HELP_PAGE = 6;
 constexpr int TOP_STRIP_TWIPS = 270;
 constexpr int MARGIN_TWIPS = 30;
@@ -50,9 +54,9 @@ FloodHydrographWindow::FloodHydrographWindow(AppContext& context) : ChildWindow(
     ctx.state.OUV_HYDRO_G = VRAI;
     firstResizePending_ = true;
     createControls();
-    setWindowTitle(table_text(ctx.texts, 121, 1));
-    C_CONV->setText(table_text(ctx.texts, 122, 1));
-    ETT0->setText(table_text(ctx.texts, 122, 2));
+    setWindowTitle(table_text(ctx.texts, kFloodCaption));
+    C_CONV->setText(table_text(ctx.texts, kPartialHydrographsCaption));
+    ETT0->setText(table_text(ctx.texts, kReadoutStart));
     if (ctx.state.TUT_PLU != FAUX) C_CONV->hide();
     if (ctx.state.CANAL_FINI != FAUX) ctx.main.menus().HYD_ACH->setEnabled(true);
     install_help_key(*this, ctx, HELP_PAGE);

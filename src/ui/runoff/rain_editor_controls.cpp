@@ -50,6 +50,55 @@ void place(QWidget* w, int x, int y, int width, int height) {
     w->setGeometry(twips_rect(x, y, width, height));
 }
 
+constexpr TextRef kRainCaption{91, 1};
+constexpr TextRef kParametersCaption{95, 1};
+constexpr TextRef kLossFunctionCaption{95, 2};
+constexpr TextRef kCommentCaption{95, 3};
+constexpr TextRef kCancelCaption{95, 4};
+constexpr TextRef kOkCaption{95, 5};
+constexpr TextRef kScsTableCaption{95, 6};
+constexpr TextRef kScaleOptions{96, 1};  // one field per scale, from the finest
+constexpr TextRef kCommentTitle{103, 1};
+
+// Texts of the labels: the read-outs, the method names and their parameter rows.
+constexpr TextRef kScaleLabel{97, 1};
+constexpr TextRef kStepLabel{97, 2};
+constexpr TextRef kIntensityReadoutLabel{97, 3};
+constexpr TextRef kStepReadoutLabel{97, 4};
+constexpr TextRef kVolumesLabel{97, 5};
+constexpr TextRef kScsName{98, 1};
+constexpr TextRef kModifiedWName{98, 2};
+constexpr TextRef kWName{99, 1};
+constexpr TextRef kPhiName{99, 2};
+constexpr TextRef kPhiUnit{100, 1};
+constexpr TextRef kWPercentLabel{100, 2};
+constexpr TextRef kModifiedWInitialLossLabel{100, 3};
+constexpr TextRef kModifiedWInitialLossUnit{100, 4};
+constexpr TextRef kRunoffCoefficientLabel{101, 1};
+constexpr TextRef kModifiedWIndexLabel{101, 2};
+constexpr TextRef kModifiedWPercentLabel{101, 3};
+constexpr TextRef kScsInitialLossLabel{101, 4};
+constexpr TextRef kScsInitialLossUnit{101, 5};
+constexpr TextRef kCurveNumberLabel{102, 1};
+constexpr TextRef kRetentionLabel{102, 2};
+constexpr TextRef kInitialLossRatioLabel{102, 3};
+constexpr TextRef kInitialLossRatioReadout{102, 4};
+constexpr TextRef kRetentionReadout{102, 5};
+
+// The labels ETT(i) that show a text of the table, with that text.
+struct LabelCaption {
+    int label;
+    TextRef text;
+};
+constexpr LabelCaption kLabelCaptions[] = {
+    {0, kScaleLabel}, {1, kStepLabel}, {2, kIntensityReadoutLabel}, {4, kStepReadoutLabel}, {7, kVolumesLabel},
+    {9, kScsName}, {10, kModifiedWName}, {11, kWName}, {12, kPhiName}, {13, kPhiUnit}, {14, kWPercentLabel},
+    {15, kModifiedWInitialLossLabel}, {16, kModifiedWInitialLossUnit}, {18, kRunoffCoefficientLabel},
+    {19, kModifiedWIndexLabel}, {20, kModifiedWPercentLabel}, {22, kScsInitialLossLabel},
+    {23, kScsInitialLossUnit}, {25, kCurveNumberLabel}, {26, kRetentionLabel}, {27, kInitialLossRatioLabel},
+    {28, kInitialLossRatioReadout}, {29, kRetentionReadout},
+};
+
 }  // namespace
 
 void RainEditor::createControls() {
@@ -203,25 +252,17 @@ void RainEditor::createCommentFrame() {
 
 void RainEditor::setCaptions() {
     const TextTable& t = ctx.texts;
-    setWindowTitle(table_text(t, 91, 1));
-    B_PRM->setText(table_text(t, 95, 1));
-    B_FUN->setText(table_text(t, 95, 2));
-    B_COME->setText(table_text(t, 95, 3));
-    ANNUL->setText(table_text(t, 95, 4));
-    OK->setText(table_text(t, 95, 5));
-    BI_SCS->setText(table_text(t, 95, 6));
-    for (int i = 0; i < 4; ++i) ECH[i]->setText(table_text(t, 96, i + 1));
-    const int r97[] = {0, 1, 2, 4, 7};
-    for (int f = 0; f < 5; ++f) ETT[r97[f]]->setText(table_text(t, 97, f + 1));
-    struct Caption { int label, record, field; };
-    constexpr Caption captions[] = {
-        {9, 98, 1},   {10, 98, 2},  {11, 99, 1},  {12, 99, 2},  {13, 100, 1}, {14, 100, 2},
-        {15, 100, 3}, {16, 100, 4}, {18, 101, 1}, {19, 101, 2}, {20, 101, 3}, {22, 101, 4},
-        {23, 101, 5}, {25, 102, 1}, {26, 102, 2}, {27, 102, 3}, {28, 102, 4}, {29, 102, 5},
-    };
-    for (const Caption& c : captions) ETT[c.label]->setText(table_text(t, c.record, c.field));
+    setWindowTitle(table_text(t, kRainCaption));
+    B_PRM->setText(table_text(t, kParametersCaption));
+    B_FUN->setText(table_text(t, kLossFunctionCaption));
+    B_COME->setText(table_text(t, kCommentCaption));
+    ANNUL->setText(table_text(t, kCancelCaption));
+    OK->setText(table_text(t, kOkCaption));
+    BI_SCS->setText(table_text(t, kScsTableCaption));
+    for (int i = 0; i < 4; ++i) ECH[i]->setText(table_text(t, kScaleOptions.plusField(i)));
+    for (const LabelCaption& c : kLabelCaptions) ETT[c.label]->setText(table_text(t, c.text));
     for (int m = 0; m < 4; ++m) TIT[m]->setText(ETT[12 - m]->text());
-    C_COME->setTitle(table_text(t, 103, 1));
+    C_COME->setTitle(table_text(t, kCommentTitle));
 }
 
 }  // namespace kalven

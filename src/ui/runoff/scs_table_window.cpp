@@ -16,6 +16,12 @@ namespace kalven {
 
 namespace {
 
+constexpr TextRef kScsTableCaption{111, 1};
+constexpr TextRef kStepHeader{112, 1};
+// Headers of the rain columns and of the runoff columns, three rows per column, by field.
+constexpr TextRef kRainHeaders{112, 3};
+constexpr TextRef kRunoffHeaders{113, 1};
+
 constexpr int HELP_PAGE = 5;
 constexpr int HEADER_ROWS = 3;
 constexpr int COLUMNS = 7;
@@ -31,7 +37,7 @@ QString number_text(float value, const char* format) {
 
 ScsTableWindow::ScsTableWindow(AppContext& context) : ChildWindow(context, "GR_SCS") {
     ctx.state.OUV_GR_SCS = VRAI;
-    setWindowTitle(table_text(ctx.texts, 111, 1));
+    setWindowTitle(table_text(ctx.texts, kScsTableCaption));
     GRI = new QTableWidget(ROWS, COLUMNS, this);
     GRI->setObjectName("GRI");
     GRI->horizontalHeader()->hide();
@@ -60,10 +66,10 @@ void ScsTableWindow::setCell(int row, int column, const QString& text, bool bold
 void ScsTableWindow::buildHeaders() {
     const TextTable& t = ctx.texts;
     for (int j = 0; j < HEADER_ROWS; ++j) {
-        setCell(j, 0, j == 2 ? table_text(t, 112, 1) : QString(), true);
+        setCell(j, 0, j == 2 ? table_text(t, kStepHeader) : QString(), true);
         for (int c = 0; c < 3; ++c) {
-            setCell(j, 1 + c, table_text(t, 112, j + 3 + 3 * c), true);
-            setCell(j, 4 + c, table_text(t, 113, j + 1 + 3 * c), true);
+            setCell(j, 1 + c, table_text(t, kRainHeaders.plusField(j + 3 * c)), true);
+            setCell(j, 4 + c, table_text(t, kRunoffHeaders.plusField(j + 3 * c)), true);
         }
     }
 }
@@ -76,7 +82,7 @@ void ScsTableWindow::sizeGrid() {
     const QFontMetrics heavy(bold);
     const int row_h = static_cast<int>(std::ceil(1.2 * heavy.height()));
     for (int r = 0; r < ROWS; ++r) GRI->setRowHeight(r, row_h);
-    GRI->setColumnWidth(0, heavy.horizontalAdvance(table_text(ctx.texts, 112, 1)) + CELL_PADDING_PX);
+    GRI->setColumnWidth(0, heavy.horizontalAdvance(table_text(ctx.texts, kStepHeader)) + CELL_PADDING_PX);
     int width = GRI->columnWidth(0);
     for (int c = 1; c < COLUMNS; ++c) {
         GRI->setColumnWidth(c, plain.horizontalAdvance("XXXXXXX") + CELL_PADDING_PX);

@@ -23,6 +23,10 @@ namespace kalven {
 
 namespace {
 
+constexpr TextRef kUnitHydrographCaption{81, 1};
+constexpr TextRef kNetRainLegend{83, 1};
+constexpr TextRef kPeakTitle{82, 7};  // over the time of concentration and peak of each version
+
 // Help page of this window.
 constexpr int HELP_PAGE = 3;
 
@@ -45,9 +49,10 @@ std::vector<QPointF> hydrograph_points(const std::vector<float>& ordinates, int3
 UnitHydrographWindow::UnitHydrographWindow(AppContext& context) : ChildWindow(context, "HYDRO_U") {
     ctx.state.OUV_HYDRO_U = VRAI;
     createControls();
-    setWindowTitle(table_text(ctx.texts, 81, 1));
-    TXT->setText(table_text(ctx.texts, 83, 1));
-    ETT0->setText(table_text(ctx.texts, 82, 1) + "....." + table_text(ctx.texts, 82, 2) + "......");
+    setWindowTitle(table_text(ctx.texts, kUnitHydrographCaption));
+    TXT->setText(table_text(ctx.texts, kNetRainLegend));
+    ETT0->setText(table_text(ctx.texts, kTimeReadoutPrefix) + "....." +
+                  table_text(ctx.texts, kDischargeReadoutPrefix) + "......");
     firstResizePending_ = true;
     install_help_key(*this, ctx, HELP_PAGE);
 }
@@ -156,7 +161,7 @@ void UnitHydrographWindow::drawAxes(double d, double top) {
 
 void UnitHydrographWindow::drawLegend(double d, double top) {
     DS->fillBox(0.0, top, 0.02 * d, 0.75 * top, GRAPH_BLUE);
-    const QString legend = table_text(ctx.texts, 83, 1);
+    const QString legend = table_text(ctx.texts, kNetRainLegend);
     DS->setForeColour(GRAPH_BLUE);
     const double y = top - DS->textHeight(legend);
     DS->moveTo(d / 25.0, y);
@@ -171,7 +176,7 @@ void UnitHydrographWindow::drawTitle(double top) {
     const ProjectState& s = ctx.state;
     const double right = DS->scaleRight();
     const double line_h = DS->textHeight("X");
-    const QString title = table_text(ctx.texts, 82, 7);
+    const QString title = table_text(ctx.texts, kPeakTitle);
     DS->setForeColour(GRAPH_BLUE);
     DS->moveTo(right - 1.1 * DS->textWidth(title + "XX"), top);
     DS->print(title);

@@ -6,6 +6,7 @@
 #include "ui/platform/twips.h"
 #include "ui/shell/centred_window.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/menu_texts.h"
 #include "ui/shell/pictures.h"
 
 #include <QLabel>
@@ -19,9 +20,17 @@ namespace {
 constexpr int WIDTH = 5100;   // twips
 constexpr int HEIGHT = 7605;  // twips
 
-QString joined_texts(const TextTable& texts, int16_t first, int16_t last) {
+// The two paragraphs run over several records each, field 1 of every record.
+constexpr TextRef kFirstParagraph{710, 1};
+constexpr TextRef kFirstParagraphEnd{715, 1};
+constexpr TextRef kSecondParagraph{716, 1};
+constexpr TextRef kSecondParagraphEnd{720, 1};
+constexpr TextRef kVersion{721, 1};
+constexpr TextRef kCredits{722, 1};
+
+QString joined_texts(const TextTable& texts, TextRef first, TextRef last) {
     std::string text;
-    for (int16_t r = first; r <= last; ++r) text += texts.TEXTE(r, 1);
+    for (TextRef r = first; r.record <= last.record; r = r.plusRecord(1)) text += texts.TEXTE(r);
     return QString::fromStdString(text);
 }
 
@@ -41,7 +50,7 @@ AboutWindow::AboutWindow(AppContext& context)
     setObjectName("Prima3");
     setFocusPolicy(Qt::StrongFocus);
     setFixedSize(twips_size(WIDTH, HEIGHT));
-    const bool english = ctx.texts.TEXTE(2, 1) == "Catchment";
+    const bool english = ctx.texts.TEXTE(kCatchmentMenu) == "Catchment";
     IMAG_F->setGeometry(rect());
     IMAG_E->setGeometry(rect());
     IMAG_F->setVisible(!english);
@@ -53,11 +62,12 @@ AboutWindow::AboutWindow(AppContext& context)
     createTexts();
 }
 
-// Texts: 710 to 715 joined, 716 to 720 joined, 721, 722 (twips positions on the pale panel).
+// Texts: the two paragraphs, the version and the credits (twips positions on the pale panel).
 void AboutWindow::createTexts() {
     const TextTable& t = ctx.texts;
-    const QString texts[4] = {joined_texts(t, 710, 715), joined_texts(t, 716, 720),
-                              table_text(t, 721, 1), table_text(t, 722, 1)};
+    const QString texts[4] = {joined_texts(t, kFirstParagraph, kFirstParagraphEnd),
+                              joined_texts(t, kSecondParagraph, kSecondParagraphEnd), table_text(t, kVersion),
+                              table_text(t, kCredits)};
     const QRect places[4] = {twips_rect(240, 3420, WIDTH - 480, 1560),
                              twips_rect(240, 5040, WIDTH - 480, 1500),
                              twips_rect(1080, 6660, WIDTH - 2160, 330),

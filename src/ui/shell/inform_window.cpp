@@ -24,6 +24,9 @@ constexpr int TEXT_MARGIN_WIDTH = 30;
 constexpr int START_WIDTH = 9000;
 constexpr int START_HEIGHT = 6600;
 
+// The captions of the eight help-page buttons: four fields of this record, then of the next.
+constexpr TextRef kHelpPageButtons{198, 1};
+
 }  // namespace
 
 InformWindow::InformWindow(AppContext& context)
@@ -51,9 +54,8 @@ void InformWindow::createButtons() {
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(2);
     for (int k = 0; k < 8; ++k) {
-        const int16_t record = k < 4 ? 198 : 199;
-        const int16_t field = static_cast<int16_t>(k % 4 + 1);
-        BHP[k] = new QPushButton(table_text(ctx.texts, record, field), OPS);
+        const TextRef caption = kHelpPageButtons.plusRecord(k / 4).plusField(k % 4);
+        BHP[k] = new QPushButton(table_text(ctx.texts, caption), OPS);
         grid->addWidget(BHP[k], k % 4, k / 4);
         connect(BHP[k], &QPushButton::clicked, this, [this, k] { BHP_Click(k); });
     }

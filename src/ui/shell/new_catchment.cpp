@@ -11,6 +11,7 @@
 #include "ui/platform/table_text.h"
 #include "ui/runoff/flood_hydrograph_window.h"
 #include "ui/runoff/unit_hydrograph_window.h"
+#include "ui/shell/menu_texts.h"
 
 #include <QPointer>
 
@@ -19,7 +20,7 @@ namespace kalven {
 void MainWindow::NEW_BASSIN() {
     ProjectState& s = ctx_.state;
     s.FICH_BSN.clear();
-    menus_.BAS_SFICH->setText(table_text(ctx_.texts, 3, 1));
+    menus_.BAS_SFICH->setText(table_text(ctx_.texts, kCatchmentSaveItem));
     menus_.BAS_SFICH->setEnabled(false);
     windows_.load<GeometryWindow>().plane().clear();
 

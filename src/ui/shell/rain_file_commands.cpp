@@ -7,13 +7,18 @@
 #include "ui/runoff/rain_editor.h"
 #include "ui/shell/file_command_support.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/menu_texts.h"
 
 namespace kalven {
 
 namespace {
 
+constexpr TextRef kRainSaveAsTitle{17, 1};
+constexpr TextRef kRainOpenTitle{17, 2};
+
 FileKind rain_kind(AppContext& ctx) {
-    return FileKind{17, "PLU", ctx.state.FILTRE_PLU, 5, ctx.main.menus().PLU_SFICH};
+    return FileKind{kRainSaveAsTitle, kRainOpenTitle, "PLU", ctx.state.FILTRE_PLU, kRainSaveItem,
+                    ctx.main.menus().PLU_SFICH};
 }
 
 // The windows drawn from the old rain go; the raw-rain window reopens on the new one.

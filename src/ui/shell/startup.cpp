@@ -3,6 +3,7 @@
 #include "core/text/settings.h"
 #include "ui/platform/services.h"
 #include "ui/shell/about_window.h"
+#include "ui/shell/menu_texts.h"
 #include "ui/shell/pictures.h"
 #include "ui/shell/splash_window.h"
 
@@ -87,7 +88,7 @@ bool DEMARRAGE(Program& program, Services& services, const std::filesystem::path
     }
     open_texts(program.texts, services, reference + "KALVEN.TBL");
 
-    const bool english = program.texts.TEXTE(2, 1) == "Catchment";
+    const bool english = program.texts.TEXTE(kCatchmentMenu) == "Catchment";
     QPointer<SplashWindow> splash = new SplashWindow(program.state, services, english);
     splash->show();
     splash->activateWindow();
