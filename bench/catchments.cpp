@@ -37,8 +37,8 @@ ProjectState fresh_state(int16_t dim, float unite) {
     const int16_t storm[NB_PAS_PLUIE] = {5, 10, 20, 40, 70, 100, 90, 60, 40, 30, 20, 15, 10, 8, 6, 4, 3, 2, 1, 0};
     for (int k = 1; k <= NB_PAS_PLUIE; ++k) s.P_BRUTE[k] = storm[k - 1];
     s.METH_PERTE = static_cast<int16_t>(LossMethod::Scs);
-    s.PARAM_PERTE[SCS_INITIAL_LOSS] = 6.0f;
-    s.PARAM_PERTE[SCS_CURVE_NUMBER] = 75.0f;
+    s.PARAM_PERTE[kScsInitialLoss] = 6.0f;
+    s.PARAM_PERTE[kScsCurveNumber] = 75.0f;
     return s;
 }
 

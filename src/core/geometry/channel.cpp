@@ -42,7 +42,7 @@ void start_channel(ProjectState& s) {
 EditResult AJ_CANAL(ProjectState& s, const GeometryEditState& box, int x, int y) {
     if (!on_plane(s, x, y)) return refused(EditOutcome::OutsidePlane);
     const int n = s.NB_PT_CANAL;
-    if (n >= MAX_POLYLINE_INDEX) return refused(EditOutcome::TooManyPoints);
+    if (n >= kMaxPolylineIndex) return refused(EditOutcome::TooManyPoints);
     make_room(s.PT_CANAL, n + 1);
     PointCanal& p = s.PT_CANAL[std::size_t(n)];
     p.x = int16_t(x);

@@ -46,7 +46,7 @@ int intermediate_count(float L, float s, int room) {
 EditResult AJ_NOEUD(ProjectState& s, const GeometryEditState& box, int x, int y) {
     if (!on_plane(s, x, y)) return refused(EditOutcome::OutsidePlane);
     const int n = s.NB_NOEUDS;
-    if (n >= MAX_POLYLINE_INDEX) return refused(EditOutcome::TooManyPoints);
+    if (n >= kMaxPolylineIndex) return refused(EditOutcome::TooManyPoints);
     make_room(s.NOEUDS, n + 1);
     Noeud& p = s.NOEUDS[std::size_t(n)];
     p.x = int16_t(x);

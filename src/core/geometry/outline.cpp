@@ -44,7 +44,7 @@ EditResult place_outlet(ProjectState& s, GeometryEditState& box, PointContour p)
 EditResult AJ_CONTOUR(ProjectState& s, GeometryEditState& box, int x, int y) {
     if (!on_plane(s, x, y)) return refused(EditOutcome::OutsidePlane);
     const int n = s.NB_CONTOUR;
-    if (n >= MAX_POLYLINE_INDEX) return refused(EditOutcome::TooManyPoints);
+    if (n >= kMaxPolylineIndex) return refused(EditOutcome::TooManyPoints);
     make_room(s.PTS_CONTOUR, n);
     const PointContour p{int16_t(x), int16_t(y)};
     s.PTS_CONTOUR[std::size_t(n)] = p;

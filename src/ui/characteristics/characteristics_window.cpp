@@ -36,7 +36,7 @@ constexpr TextRef kLabels[] = {kSpatialUnitLabel,     kCatchmentHeading, kMeanSl
                                kLandCoverLabel,       kWatercourseHeading, kWatercourseSlopeLabel,
                                kSlopeReminder,        kBedTypeLabel,     kCommentHeading};
 
-constexpr int HELP_PAGE = 2;
+constexpr int kHelpPage = 2;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ CharacteristicsWindow::CharacteristicsWindow(AppContext& context) : ChildWindow(
     fillLists();
     loadFromState();
     connectEditing();
-    install_help_key(*this, ctx, HELP_PAGE);
+    install_help_key(*this, ctx, kHelpPage);
     APPL_Click();
 }
 

@@ -38,7 +38,7 @@ bool GeometryWindow::removeChannelPoint() {
 void GeometryWindow::finishChannel() {
     ProjectState& s = ctx.state;
     const PointCanal& last = s.PT_CANAL[s.NB_PT_CANAL - 1];
-    IDB->circle(last.x, last.y, 1.3, GEO_VERT);
+    IDB->circle(last.x, last.y, 1.3, kGeoGreen);
     finish_channel(s);
     setInstruction(kCompleteInstruction);
     FINI->setText(text(kFlowPathsCaption));

@@ -73,8 +73,8 @@ void GeometryWindow::CHEMINS() {
         if (s.ETAT_GEO == GeoMode::StopRequested) break;
         const Maille& cell = s.MAILLES[k];
         const PointDense& p = s.RESEAU_DENSE[cell.pt_reseau];
-        drawCellSquare(*IDB, cell, GEO_VERT);
-        IDB->line(cell.x, cell.y, p.x, p.y, GEO_ROUGE);
+        drawCellSquare(*IDB, cell, kGeoGreen);
+        IDB->line(cell.x, cell.y, p.x, p.y, kGeoRed);
     }
     DESS_GEO(s, *IDB);
 }

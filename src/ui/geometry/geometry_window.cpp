@@ -316,17 +316,17 @@ void GeometryWindow::drawRubberBand(double x, double y, bool press) {
     if (!press) IDB->refresh();
     if (s.ETAT_GEO == GeoMode::Outline && s.NB_CONTOUR > 0) {
         const PointContour& from = s.PTS_CONTOUR[s.NB_CONTOUR - 1];
-        IDB->line(from.x, from.y, x, y, GEO_ROUGE);
-        drawVertexSquare(*IDB, x, y, GEO_ROUGE);
+        IDB->line(from.x, from.y, x, y, kGeoRed);
+        drawVertexSquare(*IDB, x, y, kGeoRed);
     } else if (s.ETAT_GEO == GeoMode::Network && s.NB_NOEUDS < int(s.NOEUDS.size())) {
         const Noeud& from = s.NOEUDS[s.NOEUDS[s.NB_NOEUDS].aval];
-        IDB->line(from.x, from.y, x, y, GEO_ROUGE);
-        IDB->circle(x, y, 0.6, GEO_ROUGE);
+        IDB->line(from.x, from.y, x, y, kGeoRed);
+        IDB->circle(x, y, 0.6, kGeoRed);
     } else if (s.ETAT_GEO == GeoMode::Channel && s.NB_PT_CANAL < int(s.PT_CANAL.size())) {
         const PointCanal& from = s.PT_CANAL[s.PT_CANAL[s.NB_PT_CANAL].prec];
-        IDB->line(from.x, from.y, x, y, GEO_ROUGE);
-        if (press) IDB->circle(x, y, 0.6, GEO_ROUGE);
-        else drawVertexSquare(*IDB, x, y, GEO_ROUGE);
+        IDB->line(from.x, from.y, x, y, kGeoRed);
+        if (press) IDB->circle(x, y, 0.6, kGeoRed);
+        else drawVertexSquare(*IDB, x, y, kGeoRed);
     }
     IDB->setPersistent(true);
 }

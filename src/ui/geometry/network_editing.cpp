@@ -92,8 +92,8 @@ bool GeometryWindow::attachCells() {
         if (!stillThere(self, s, generation)) return;
         const Maille& cell = s.MAILLES[k];
         const PointDense& p = s.RESEAU_DENSE[cell.pt_reseau];
-        drawCellSquare(*self->IDB, cell, GEO_VERT);
-        self->IDB->line(cell.x, cell.y, p.x, p.y, GEO_ROUGE);
+        drawCellSquare(*self->IDB, cell, kGeoGreen);
+        self->IDB->line(cell.x, cell.y, p.x, p.y, kGeoRed);
     };
     if (RATTACHE(s, yield, leaving) == AttachOutcome::Abandoned) return false;
     ETT[0]->clear();

@@ -119,22 +119,22 @@ void GeometryWindow::drawEdit(const EditResult& result) {
         drawOutletMarker(*IDB, s.PTS_CONTOUR[0].x, s.PTS_CONTOUR[0].y);
         break;
     case Redraw::OutlineEdge:
-        drawVertexSquare(*IDB, s.PTS_CONTOUR[i].x, s.PTS_CONTOUR[i].y, GEO_NOIR);
+        drawVertexSquare(*IDB, s.PTS_CONTOUR[i].x, s.PTS_CONTOUR[i].y, kGeoBlack);
         [[fallthrough]];
     case Redraw::ClosingEdge:
         IDB->line(s.PTS_CONTOUR[i - 1].x, s.PTS_CONTOUR[i - 1].y, s.PTS_CONTOUR[i].x, s.PTS_CONTOUR[i].y,
-                  GEO_NOIR);
+                  kGeoBlack);
         break;
     case Redraw::NetworkEdge: {
         const Noeud& down = s.NOEUDS[s.NOEUDS[i].aval];
-        IDB->circle(s.NOEUDS[i].x, s.NOEUDS[i].y, 0.6, GEO_BLEU);
-        IDB->line(down.x, down.y, s.NOEUDS[i].x, s.NOEUDS[i].y, GEO_BLEU);
+        IDB->circle(s.NOEUDS[i].x, s.NOEUDS[i].y, 0.6, kGeoBlue);
+        IDB->line(down.x, down.y, s.NOEUDS[i].x, s.NOEUDS[i].y, kGeoBlue);
         break;
     }
     case Redraw::ChannelEdge: {
         const PointCanal& prev = s.PT_CANAL[s.PT_CANAL[i].prec];
-        IDB->circle(s.PT_CANAL[i].x, s.PT_CANAL[i].y, 0.6, GEO_VERT);
-        IDB->line(prev.x, prev.y, s.PT_CANAL[i].x, s.PT_CANAL[i].y, GEO_VERT);
+        IDB->circle(s.PT_CANAL[i].x, s.PT_CANAL[i].y, 0.6, kGeoGreen);
+        IDB->line(prev.x, prev.y, s.PT_CANAL[i].x, s.PT_CANAL[i].y, kGeoGreen);
         break;
     }
     case Redraw::Everything:

@@ -66,8 +66,8 @@ void GeometryWindow::placeSubbasinOutlet(double x, double y) {
     edit.NUM_SB = 0;
     ctx.services.setBusy(true);
     const PointDense& outlet = s.RESEAU_DENSE[std::size_t(choice.point)];
-    IDB->circle(outlet.x, outlet.y, 1.25, GEO_NOIR);
-    IDB->circle(outlet.x, outlet.y, 0.6, GEO_BLEU);
+    IDB->circle(outlet.x, outlet.y, 1.25, kGeoBlack);
+    IDB->circle(outlet.x, outlet.y, 0.6, kGeoBlue);
     place_subbasin(s, choice.point, n);
     notify_if_open<UnitHydrographWindow>(ctx.windows, s.OUV_HYDRO_U, &UnitHydrographWindow::REF_X, "X");
     notify_if_open<FloodHydrographWindow>(ctx.windows, s.OUV_HYDRO_G, &FloodHydrographWindow::REF, "3");

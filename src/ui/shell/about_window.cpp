@@ -17,8 +17,8 @@ namespace kalven {
 
 namespace {
 
-constexpr int WIDTH = 5100;   // twips
-constexpr int HEIGHT = 7605;  // twips
+constexpr int kWidth = 5100;   // twips
+constexpr int kHeight = 7605;  // twips
 
 // The two paragraphs run over several records each, field 1 of every record.
 constexpr TextRef kFirstParagraph{710, 1};
@@ -45,20 +45,20 @@ W* passive(W* widget) {
 
 AboutWindow::AboutWindow(AppContext& context)
     : ChildWindow(context, "Prima3"),
-      IMAG_F(passive(new PictureBox(pictures::ABOUT_FR, this))),
-      IMAG_E(passive(new PictureBox(pictures::ABOUT_EN, this))) {
+      IMAG_F(passive(new PictureBox(pictures::kAboutFr, this))),
+      IMAG_E(passive(new PictureBox(pictures::kAboutEn, this))) {
     setObjectName("Prima3");
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(twips_size(WIDTH, HEIGHT));
+    setFixedSize(twips_size(kWidth, kHeight));
     const bool english = ctx.texts.TEXTE(kCatchmentMenu) == "Catchment";
     IMAG_F->setGeometry(rect());
     IMAG_E->setGeometry(rect());
     IMAG_F->setVisible(!english);
     IMAG_E->setVisible(english);
-    LOGO[0] = passive(new PictureBox(pictures::LOGO_DROP, this));
-    LOGO[1] = passive(new PictureBox(pictures::LOGO_WAVE, this));
+    LOGO[0] = passive(new PictureBox(pictures::kLogoDrop, this));
+    LOGO[1] = passive(new PictureBox(pictures::kLogoWave, this));
     LOGO[0]->setGeometry(twips_rect(300, 6660, 690, 690));
-    LOGO[1]->setGeometry(twips_rect(WIDTH - 990, 6660, 690, 690));
+    LOGO[1]->setGeometry(twips_rect(kWidth - 990, 6660, 690, 690));
     createTexts();
 }
 
@@ -68,10 +68,10 @@ void AboutWindow::createTexts() {
     const QString texts[4] = {joined_texts(t, kFirstParagraph, kFirstParagraphEnd),
                               joined_texts(t, kSecondParagraph, kSecondParagraphEnd), table_text(t, kVersion),
                               table_text(t, kCredits)};
-    const QRect places[4] = {twips_rect(240, 3420, WIDTH - 480, 1560),
-                             twips_rect(240, 5040, WIDTH - 480, 1500),
-                             twips_rect(1080, 6660, WIDTH - 2160, 330),
-                             twips_rect(1080, 7000, WIDTH - 2160, 480)};
+    const QRect places[4] = {twips_rect(240, 3420, kWidth - 480, 1560),
+                             twips_rect(240, 5040, kWidth - 480, 1500),
+                             twips_rect(1080, 6660, kWidth - 2160, 330),
+                             twips_rect(1080, 7000, kWidth - 2160, 480)};
     const int pointSizes[4] = {9, 8, 9, 8};
     for (int i = 0; i < 4; ++i) {
         TXT[i] = passive(new QLabel(texts[i], this));
@@ -88,7 +88,7 @@ void AboutWindow::createTexts() {
 
 void AboutWindow::framed(QMdiSubWindow& frame) {
     frame.setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
-    frame.setFixedSize(twips_size(WIDTH, HEIGHT));
+    frame.setFixedSize(twips_size(kWidth, kHeight));
     CENTRE_FEN(frame, ctx.services);
 }
 

@@ -18,7 +18,7 @@ namespace kalven {
 
 namespace {
 
-constexpr int FATAL_STATUS = 1;
+constexpr int kFatalStatus = 1;
 
 // The settings' messages in order, each without a title; the working folder becomes current.
 bool take_settings(ProjectState& state, Services& services, const std::filesystem::path& file,
@@ -80,10 +80,10 @@ void wait_for_splash(ProjectState& state, Services& services, QPointer<SplashWin
 
 bool DEMARRAGE(Program& program, Services& services, const std::filesystem::path& settingsFile) {
     load_pictures();
-    QApplication::setWindowIcon(QIcon(pictures::LOGO_DROP));
+    QApplication::setWindowIcon(QIcon(pictures::kLogoDrop));
     std::string reference;
     if (!take_settings(program.state, services, settingsFile, reference)) {
-        services.exitProgram(FATAL_STATUS);
+        services.exitProgram(kFatalStatus);
         return false;
     }
     open_texts(program.texts, services, reference + "KALVEN.TBL");
