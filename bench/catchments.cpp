@@ -37,8 +37,8 @@ ProjectState fresh_state(int16_t dim, float unite) {
     const int16_t storm[NB_PAS_PLUIE] = {5, 10, 20, 40, 70, 100, 90, 60, 40, 30, 20, 15, 10, 8, 6, 4, 3, 2, 1, 0};
     for (int k = 1; k <= NB_PAS_PLUIE; ++k) s.P_BRUTE[k] = storm[k - 1];
     s.METH_PERTE = static_cast<int16_t>(LossMethod::Scs);
-    s.PARAM_PERTE[SCS_INITIAL_LOSS] = 6.0f;
-    s.PARAM_PERTE[SCS_CURVE_NUMBER] = 75.0f;
+    s.PARAM_PERTE[kScsInitialLoss] = 6.0f;
+    s.PARAM_PERTE[kScsCurveNumber] = 75.0f;
     return s;
 }
 
@@ -100,7 +100,7 @@ ProjectState attached(const DrawnCatchment& drawn) {
     finish_network_nodes(s);
     if (RATTACHE(s, go_on, [](int32_t) {}) != AttachOutcome::Done) throw std::logic_error("not attached");
     s.GEO_FINIE = VRAI;
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     s.BV[1] = s.BV[0];
     s.BV[1].DEFINI = 1;
     s.BV[1].ACTIF = VRAI;

@@ -7,7 +7,7 @@
 namespace kalven::bench {
 
 // A catchment as the student leaves it just before its raster: outline closed,
-// network nodes placed (ETAT_GEO 1), rain units and a rain with SCS losses set.
+// network nodes placed (ETAT_GEO Network), rain units and a rain with SCS losses set.
 struct DrawnCatchment {
     ProjectState state;
     GeometryEditState edit;
@@ -20,7 +20,7 @@ DrawnCatchment largest_drawn();
 // Plane 100: a five-sided outline of a few hundred cells and a network of a few nodes.
 DrawnCatchment typical_drawn();
 
-// The same catchment after its raster, resampling and attachment (ETAT_GEO 2),
+// The same catchment after its raster, resampling and attachment (ETAT_GEO Complete),
 // with an active sub-basin on a third of the network points.
 ProjectState attached(const DrawnCatchment& drawn);
 

@@ -147,7 +147,7 @@ void Builder::finish_network() {
     s_.GEO_FINIE = VRAI;
     s_.HTOT_SB.assign(1, 0.0f);
     CALC_HU(s_, true);
-    s_.ETAT_GEO = 2;
+    s_.ETAT_GEO = GeoMode::Complete;
     s_.BSN_PRET = VRAI;
 }
 

@@ -101,13 +101,13 @@ void run_command(const Arguments& args, const SettingsLookup& lookup, std::ostre
 int run_tool(const std::vector<std::string>& args, const SettingsLookup& lookup, std::ostream& out, std::ostream& err) {
     try {
         run_command(parse_arguments(args), lookup, out, err);
-        return EXIT_OK;
+        return kExitOk;
     } catch (const Failure& failure) {
         err << "kalven-cli: " << one_line(failure.what()) << '\n';
     } catch (const std::exception& e) {
         err << "kalven-cli: " << one_line(e.what()) << '\n';
     }
-    return EXIT_REFUSED;
+    return kExitRefused;
 }
 
 }  // namespace kalven::cli

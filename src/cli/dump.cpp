@@ -120,8 +120,8 @@ nlohmann::ordered_json dump_file(const std::string& path) {
     if (const FileStatus status = read_file_capped(path, cap, bytes); !status.ok())
         throw Failure(path + ": " + status.description);
     const double signature = signature_of(bytes);
-    if (signature == SIGNATURE_PLU) return dump_rain(bytes, path);
-    if (signature == SIGNATURE_BSN || signature == SIGNATURE_BSN_1994) return dump_catchment(bytes, path);
+    if (signature == kRainSignature) return dump_rain(bytes, path);
+    if (signature == kCatchmentSignature || signature == kCatchmentSignature1994) return dump_catchment(bytes, path);
     throw Failure(path + ": not a catchment (.BSN) or rain (.PLU) file: unknown signature");
 }
 

@@ -7,8 +7,8 @@
 namespace kalven::cli {
 
 // Exit statuses of the tool.
-constexpr int EXIT_OK = 0;
-constexpr int EXIT_REFUSED = 2;  // bad arguments or input, refused point, unreadable or unwritable file
+constexpr int kExitOk = 0;
+constexpr int kExitRefused = 2;  // bad arguments or input, refused point, unreadable or unwritable file
 
 // Thrown wherever the input cannot be used; main prints what() on one line and exits with 2.
 class Failure : public std::runtime_error {

@@ -11,7 +11,7 @@ namespace {
 // Levels and initial losses are not negative, shares lie in 0..100 %, curve numbers in 0..99.99.
 float loss_parameter(const JsonValue& v, std::size_t slot) {
     if (slot == 1 || slot == 4) return v.float_in(0.0f, 100.0f);
-    if (slot == 6) return v.float_in(0.0f, CN_MAX);
+    if (slot == 6) return v.float_in(0.0f, kCurveNumberMax);
     return v.float_at_least(0.0f);
 }
 

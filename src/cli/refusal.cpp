@@ -17,7 +17,7 @@ std::string reason_text(EditOutcome outcome) {
     case EditOutcome::TooFewPoints: return "closing needs the outlet and two more vertices";
     case EditOutcome::TooManyPoints: return "too many points";
     case EditOutcome::TooManyCells:
-        return "the outline holds more than " + std::to_string(MAX_MAILLES) + " cells";
+        return "the outline holds more than " + std::to_string(kMaxRasterCells) + " cells";
     case EditOutcome::TooFarFromNetwork: return "the click is too far from the network";
     case EditOutcome::UpstreamOfSubBasin: return "its upstream part touches another sub-basin";
     }

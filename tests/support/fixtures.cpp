@@ -47,7 +47,7 @@ ProjectState square_catchment() {
     const auto go_on = [](int32_t) { return true; };
     if (RATTACHE(s, go_on, [](int32_t) {}) != AttachOutcome::Done) throw std::logic_error("not attached");
     s.GEO_FINIE = VRAI;
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     s.BSN_PRET = VRAI;
     return s;
 }

@@ -33,7 +33,7 @@ inline void load_square_catchment(ProjectState& s) {
     s.MAILLES = square.MAILLES;
     s.CHEM_OK = square.CHEM_OK;
     s.GEO_FINIE = VRAI;
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     s.TC_BV = 0;
     s.TC_SB = 0;
     CALC_HU(s, true);

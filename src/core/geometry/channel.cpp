@@ -36,13 +36,13 @@ void start_channel(ProjectState& s) {
     s.PT_CANAL[0].x = s.PTS_CONTOUR[0].x;
     s.PT_CANAL[0].y = s.PTS_CONTOUR[0].y;
     s.NB_PT_CANAL = 1;
-    s.ETAT_GEO = 6;
+    s.ETAT_GEO = GeoMode::Channel;
 }
 
 EditResult AJ_CANAL(ProjectState& s, const GeometryEditState& box, int x, int y) {
     if (!on_plane(s, x, y)) return refused(EditOutcome::OutsidePlane);
     const int n = s.NB_PT_CANAL;
-    if (n >= MAX_POLYLINE_INDEX) return refused(EditOutcome::TooManyPoints);
+    if (n >= kMaxPolylineIndex) return refused(EditOutcome::TooManyPoints);
     make_room(s.PT_CANAL, n + 1);
     PointCanal& p = s.PT_CANAL[std::size_t(n)];
     p.x = int16_t(x);
@@ -78,10 +78,10 @@ bool CROIS_CAN_CAN(const ProjectState& s) {
     return false;
 }
 
-bool channel_can_finish(const ProjectState& s) { return s.ETAT_GEO == 6 && s.NB_PT_CANAL > 1; }
+bool channel_can_finish(const ProjectState& s) { return s.ETAT_GEO == GeoMode::Channel && s.NB_PT_CANAL > 1; }
 
 void finish_channel(ProjectState& s) {
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     s.CANAL_FINI = VRAI;
 }
 

@@ -9,7 +9,7 @@ namespace kalven {
 
 // Starts a new channel at the outlet, discarding any previous one: points
 // 0..30, point 0 at outline vertex 0, one point placed, routed flow emptied,
-// channel mode (ETAT_GEO 6).
+// channel mode (ETAT_GEO Channel).
 void start_channel(ProjectState& s);
 
 // Adds channel point NB_PT_CANAL at grid point (x, y) after its preset previous
@@ -30,7 +30,7 @@ bool CROIS_CAN_CAN(const ProjectState& s);
 // Finish may end the channel once a point after the outlet was placed.
 bool channel_can_finish(const ProjectState& s);
 
-// The channel is finished: CANAL_FINI set, back to the idle mode (ETAT_GEO 2).
+// The channel is finished: CANAL_FINI set, back to the idle mode (ETAT_GEO Complete).
 void finish_channel(ProjectState& s);
 
 }  // namespace kalven

@@ -44,7 +44,7 @@ bool PT_INTERIEUR(const ProjectState& s, const GeometryEditState& box, int x, in
 }
 
 EditOutcome PT_VALIDE(const ProjectState& s) {
-    if (s.ETAT_GEO == 1) return check_newest(s, s.NOEUDS, s.NB_NOEUDS);
+    if (s.ETAT_GEO == GeoMode::Network) return check_newest(s, s.NOEUDS, s.NB_NOEUDS);
     return check_newest(s, s.PTS_CONTOUR, s.NB_CONTOUR);
 }
 

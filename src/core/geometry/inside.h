@@ -26,7 +26,7 @@ inline bool edge_spans(PointContour pi, PointContour pj, int y) {
 }
 
 // Checks the newest point of the current polyline: node NB_NOEUDS in network
-// mode (ETAT_GEO 1), otherwise outline vertex NB_CONTOUR. Refused when outside
+// mode (ETAT_GEO Network), otherwise outline vertex NB_CONTOUR. Refused when outside
 // the plane 0..DIM_SURF or equal to an earlier point of the same polyline.
 EditOutcome PT_VALIDE(const ProjectState& s);
 

@@ -46,7 +46,7 @@ int intermediate_count(float L, float s, int room) {
 EditResult AJ_NOEUD(ProjectState& s, const GeometryEditState& box, int x, int y) {
     if (!on_plane(s, x, y)) return refused(EditOutcome::OutsidePlane);
     const int n = s.NB_NOEUDS;
-    if (n >= MAX_POLYLINE_INDEX) return refused(EditOutcome::TooManyPoints);
+    if (n >= kMaxPolylineIndex) return refused(EditOutcome::TooManyPoints);
     make_room(s.NOEUDS, n + 1);
     Noeud& p = s.NOEUDS[std::size_t(n)];
     p.x = int16_t(x);
@@ -98,7 +98,7 @@ bool CROIS_RES_RES(const ProjectState& s) {
     return false;
 }
 
-bool network_can_finish(const ProjectState& s) { return s.ETAT_GEO == 1 && s.NB_NOEUDS > 1; }
+bool network_can_finish(const ProjectState& s) { return s.ETAT_GEO == GeoMode::Network && s.NB_NOEUDS > 1; }
 
 void finish_network_nodes(ProjectState& s) {
     s.NB_NOEUDS = int16_t(s.NB_NOEUDS - 1);

@@ -44,7 +44,7 @@ EditResult place_outlet(ProjectState& s, GeometryEditState& box, PointContour p)
 EditResult AJ_CONTOUR(ProjectState& s, GeometryEditState& box, int x, int y) {
     if (!on_plane(s, x, y)) return refused(EditOutcome::OutsidePlane);
     const int n = s.NB_CONTOUR;
-    if (n >= MAX_POLYLINE_INDEX) return refused(EditOutcome::TooManyPoints);
+    if (n >= kMaxPolylineIndex) return refused(EditOutcome::TooManyPoints);
     make_room(s.PTS_CONTOUR, n);
     const PointContour p{int16_t(x), int16_t(y)};
     s.PTS_CONTOUR[std::size_t(n)] = p;
@@ -102,7 +102,7 @@ EditResult close_outline(ProjectState& s) {
     if (!closed.accepted()) return closed;
     make_room(s.NOEUDS, 1);
     s.NB_NOEUDS = 1;
-    s.ETAT_GEO = 1;
+    s.ETAT_GEO = GeoMode::Network;
     s.NOEUDS[0].aval = 0;
     s.NOEUDS[1].aval = 0;
     return closed;
@@ -116,7 +116,7 @@ bool crosses_outline(const ProjectState& s, const Segment& b) {
     return false;
 }
 
-bool outline_can_close(const ProjectState& s) { return s.ETAT_GEO == 0 && s.NB_CONTOUR >= 3; }
+bool outline_can_close(const ProjectState& s) { return s.ETAT_GEO == GeoMode::Outline && s.NB_CONTOUR >= 3; }
 
 void rebuild_outline_box(const ProjectState& s, GeometryEditState& box) {
     const PointContour first = vertex(s, 0);

@@ -25,7 +25,7 @@ bool CROIS_CONTOUR(const ProjectState& s);
 EditResult FERME_CONTOUR(ProjectState& s);
 
 // The Finish command while drawing the outline: closes it and, when accepted,
-// starts the network at the outlet (ETAT_GEO 1, first node being placed).
+// starts the network at the outlet (ETAT_GEO Network, first node being placed).
 // The raster of the inside cells comes next.
 EditResult close_outline(ProjectState& s);
 

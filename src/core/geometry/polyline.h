@@ -31,7 +31,7 @@ void make_room(std::vector<Point>& points, int n) {
 }
 
 // Polyline indices are 16-bit and the array keeps ten spare slots.
-constexpr int MAX_POLYLINE_INDEX = INT16_MAX - 11;
+constexpr int kMaxPolylineIndex = INT16_MAX - 11;
 
 inline bool on_plane(const ProjectState& s, int x, int y) {
     return x >= 0 && x <= s.DIM_SURF && y >= 0 && y <= s.DIM_SURF;

@@ -79,7 +79,7 @@ RasterOutcome BXY_IN(ProjectState& s, GeometryEditState& edit, const Yield& yiel
         if (!within(x, edit.XMIN, edit.XMAX)) continue;
         for (std::size_t r = 0; r < rows.y.size(); ++r) {
             if (!inside_row(rows.thresholds[r], x)) continue;
-            if (cells.size() == std::size_t(MAX_MAILLES)) return RasterOutcome::TooManyCells;
+            if (cells.size() == std::size_t(kMaxRasterCells)) return RasterOutcome::TooManyCells;
             cells.push_back(Maille{int16_t(x), rows.y[r], 0.0f, 0});
         }
     }

@@ -8,11 +8,11 @@
 namespace kalven {
 
 // Cells are counted in 16-bit integers.
-constexpr int MAX_MAILLES = 32700;
+constexpr int kMaxRasterCells = 32700;
 
 enum class RasterOutcome {
     Done,          // MAILLES, NB_MAILLES, CG_X, CG_Y filled; MAILLES_PRETES set
-    TooManyCells,  // more than MAX_MAILLES inside cells
+    TooManyCells,  // more than kMaxRasterCells inside cells
     NoCells,       // the outline holds no cell, so it has no centroid
     Abandoned,     // the yield asked to stop
 };

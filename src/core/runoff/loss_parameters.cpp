@@ -10,14 +10,14 @@ namespace kalven {
 
 namespace {
 
-constexpr std::array<int, 1> kPhiSlots = {PHI_LEVEL};
-constexpr std::array<int, 1> kWSlots = {W_LOST_SHARE};
-constexpr std::array<int, 3> kModifiedWSlots = {MW_INITIAL_LOSS, MW_PHI_LEVEL, MW_LOST_SHARE};
-constexpr std::array<int, 2> kScsSlots = {SCS_INITIAL_LOSS, SCS_CURVE_NUMBER};
+constexpr std::array<int, 1> kPhiSlots = {kPhiLevel};
+constexpr std::array<int, 1> kWSlots = {kWLostShare};
+constexpr std::array<int, 3> kModifiedWSlots = {kMwInitialLoss, kMwPhiLevel, kMwLostShare};
+constexpr std::array<int, 2> kScsSlots = {kScsInitialLoss, kScsCurveNumber};
 
-bool is_level(int slot) { return slot == PHI_LEVEL || slot == MW_PHI_LEVEL; }
-bool is_share(int slot) { return slot == W_LOST_SHARE || slot == MW_LOST_SHARE; }
-bool is_initial_loss(int slot) { return slot == MW_INITIAL_LOSS || slot == SCS_INITIAL_LOSS; }
+bool is_level(int slot) { return slot == kPhiLevel || slot == kMwPhiLevel; }
+bool is_share(int slot) { return slot == kWLostShare || slot == kMwLostShare; }
+bool is_initial_loss(int slot) { return slot == kMwInitialLoss || slot == kScsInitialLoss; }
 
 // NaN goes to the lower bound.
 float bounded(float value, float low, float high) {
@@ -41,7 +41,7 @@ float loss_parameter(const ProjectState& state, int slot) {
     if (slot < 0 || slot >= static_cast<int>(state.PARAM_PERTE.size())) return 0.0f;
     const float value = state.PARAM_PERTE[slot];
     if (is_share(slot)) return bounded(value, 0.0f, 100.0f);
-    if (slot == SCS_CURVE_NUMBER) return bounded(value, 0.0f, CN_MAX);
+    if (slot == kScsCurveNumber) return bounded(value, 0.0f, kCurveNumberMax);
     return bounded(value, 0.0f, std::numeric_limits<float>::max());
 }
 
@@ -49,7 +49,7 @@ float stored_loss_parameter(const ProjectState& state, int slot, double shown) {
     const double factor = mm_h_per_unit(state);
     const double step_s = rain_step_s(state);
     if (is_share(slot)) return static_cast<float>(100.0 - shown);
-    if (slot == SCS_CURVE_NUMBER) return static_cast<float>(shown);
+    if (slot == kScsCurveNumber) return static_cast<float>(shown);
     if (factor <= 0.0 || (is_initial_loss(slot) && step_s <= 0.0)) return 0.0f;
     if (is_level(slot)) return static_cast<float>(shown / factor);
     return static_cast<float>(shown / factor * 3600.0 / step_s);

@@ -13,13 +13,13 @@ namespace kalven {
 // are stored in per-cent units of the scale (initial losses per step), shares as
 // the lost per cent, the curve number as it is.
 enum LossSlot : int {
-    PHI_LEVEL = 0,         // shown in mm/h
-    W_LOST_SHARE = 1,      // shown as per cent of net rain in the raw rain
-    MW_INITIAL_LOSS = 2,   // shown in mm
-    MW_PHI_LEVEL = 3,      // shown in mm/h
-    MW_LOST_SHARE = 4,     // shown as per cent of net rain in what remains
-    SCS_INITIAL_LOSS = 5,  // shown in mm
-    SCS_CURVE_NUMBER = 6,  // shown as it is
+    kPhiLevel = 0,        // shown in mm/h
+    kWLostShare = 1,      // shown as per cent of net rain in the raw rain
+    kMwInitialLoss = 2,   // shown in mm
+    kMwPhiLevel = 3,      // shown in mm/h
+    kMwLostShare = 4,     // shown as per cent of net rain in what remains
+    kScsInitialLoss = 5,  // shown in mm
+    kScsCurveNumber = 6,  // shown as it is
 };
 
 // The slots a method uses, in box order.

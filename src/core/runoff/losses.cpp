@@ -33,7 +33,7 @@ int16_t take_initial_loss(int16_t rain, float& remaining) {
 }
 
 void phi_losses(ProjectState& s) {
-    const float level = loss_parameter(s, PHI_LEVEL);
+    const float level = loss_parameter(s, kPhiLevel);
     for (int k = 1; k <= NB_PAS_PLUIE; ++k) {
         const int16_t r = s.P_BRUTE[k];
         const bool above = static_cast<float>(r) > level;
@@ -43,7 +43,7 @@ void phi_losses(ProjectState& s) {
 }
 
 void w_losses(ProjectState& s) {
-    const float lost = loss_parameter(s, W_LOST_SHARE) / 100.0f;
+    const float lost = loss_parameter(s, kWLostShare) / 100.0f;
     for (int k = 1; k <= NB_PAS_PLUIE; ++k) {
         const int16_t r = s.P_BRUTE[k];
         s.PERTE_2[k] = nint(static_cast<float>(r) * lost);
@@ -53,9 +53,9 @@ void w_losses(ProjectState& s) {
 
 // Initial loss, then a constant infiltration, then a share of what remains.
 void modified_w_losses(ProjectState& s) {
-    float remaining = loss_parameter(s, MW_INITIAL_LOSS);
-    const float level = loss_parameter(s, MW_PHI_LEVEL);
-    const float lost = loss_parameter(s, MW_LOST_SHARE) / 100.0f;
+    float remaining = loss_parameter(s, kMwInitialLoss);
+    const float level = loss_parameter(s, kMwPhiLevel);
+    const float lost = loss_parameter(s, kMwLostShare) / 100.0f;
     for (int k = 1; k <= NB_PAS_PLUIE; ++k) {
         const int16_t r = s.P_BRUTE[k];
         s.PERTE_3[k] = take_initial_loss(r, remaining);
@@ -76,9 +76,9 @@ void modified_w_losses(ProjectState& s) {
 // rounding is not carried into the next one.
 void scs_losses(ProjectState& s) {
     const float f = depth_per_unit_mm(mm_h_per_unit(s), rain_step_s(s));  // mm per unit and step
-    float remaining = loss_parameter(s, SCS_INITIAL_LOSS);
+    float remaining = loss_parameter(s, kScsInitialLoss);
     const float initial_mm = remaining * f;
-    const float retention_mm = scs_retention_mm(loss_parameter(s, SCS_CURVE_NUMBER));
+    const float retention_mm = scs_retention_mm(loss_parameter(s, kScsCurveNumber));
     float rain_mm = 0.0f;
     float runoff_before_mm = 0.0f;
     for (int k = 1; k <= NB_PAS_PLUIE; ++k) {

@@ -6,7 +6,7 @@
 namespace kalven {
 
 // Highest curve number the editor accepts; 100 would mean no retention at all.
-inline constexpr float CN_MAX = 99.99f;
+inline constexpr float kCurveNumberMax = 99.99f;
 
 // Potential retention S in mm of a curve number; 1E+10 mm (no runoff) for CN 0.
 float scs_retention_mm(float curve_number);

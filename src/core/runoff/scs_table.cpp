@@ -9,8 +9,8 @@ namespace kalven {
 std::array<ScsTableRow, NB_PAS_PLUIE> scs_table_rows(const ProjectState& state) {
     const float factor = mm_h_per_unit(state);
     const float f = depth_per_unit_mm(factor, rain_step_s(state));  // mm per unit and step
-    const float initial_mm = loss_parameter(state, SCS_INITIAL_LOSS) * f;
-    const float retention_mm = scs_retention_mm(loss_parameter(state, SCS_CURVE_NUMBER));
+    const float initial_mm = loss_parameter(state, kScsInitialLoss) * f;
+    const float retention_mm = scs_retention_mm(loss_parameter(state, kScsCurveNumber));
     std::array<ScsTableRow, NB_PAS_PLUIE> rows{};
     float rain_mm = 0.0f;
     float runoff_before_mm = 0.0f;

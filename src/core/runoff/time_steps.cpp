@@ -9,7 +9,7 @@ namespace kalven {
 
 namespace {
 
-// Upper limits (s, exclusive) of the durations served by STANDARD_STEPS[0..18];
+// Upper limits (s, exclusive) of the durations served by kStandardSteps[0..18];
 // anything longer takes the last step.
 constexpr std::array<int32_t, 19> kStepLimits = {
     60, 120, 180, 300, 600, 900, 1800, 3600, 7200, 10800, 18000,
@@ -31,9 +31,9 @@ int64_t nearest_divisor(int64_t dt, int64_t wished) {
 
 int32_t PAS_ROND(int32_t duration_s) {
     for (std::size_t i = 0; i < kStepLimits.size(); ++i) {
-        if (duration_s < kStepLimits[i]) return STANDARD_STEPS[i];
+        if (duration_s < kStepLimits[i]) return kStandardSteps[i];
     }
-    return STANDARD_STEPS.back();
+    return kStandardSteps.back();
 }
 
 int32_t CALC_PAS_HYD(const ProjectState& state) {

@@ -9,7 +9,7 @@
 namespace kalven {
 
 // The preferred durations in seconds from which every graph step is chosen.
-inline constexpr std::array<int32_t, 20> STANDARD_STEPS = {
+inline constexpr std::array<int32_t, 20> kStandardSteps = {
     1, 2, 3, 5, 10, 15, 30, 60, 120, 180, 300, 600,
     900, 1800, 3600, 7200, 10800, 21600, 43200, 86400};
 

@@ -31,24 +31,24 @@ std::string item(const char* table, std::size_t i, const char* field) {
 FileStatus check_characteristics(const BasinRecord& b, const std::string& name) {
     if (!strictly_within(b.PENTE_B, 0.0f, 100.0f)) return bad_value(name + ".PENTE_B", b.PENTE_B);
     if (!strictly_within(b.PENTE_R, 0.0f, 100.0f)) return bad_value(name + ".PENTE_R", b.PENTE_R);
-    if (!within(b.TYPE_COUV, 0, TYPE_COUNT - 1)) return bad_index(name + ".TYPE_COUV", b.TYPE_COUV);
-    if (!within(b.TYPE_LIT, 0, TYPE_COUNT - 1)) return bad_index(name + ".TYPE_LIT", b.TYPE_LIT);
-    if (!within(b.LONG_RESEAU, 0.0f, MAX_LENGTH)) return bad_value(name + ".LONG_RESEAU", b.LONG_RESEAU);
+    if (!within(b.TYPE_COUV, 0, kTypeCount - 1)) return bad_index(name + ".TYPE_COUV", b.TYPE_COUV);
+    if (!within(b.TYPE_LIT, 0, kTypeCount - 1)) return bad_index(name + ".TYPE_LIT", b.TYPE_LIT);
+    if (!within(b.LONG_RESEAU, 0.0f, kMaxLength)) return bad_value(name + ".LONG_RESEAU", b.LONG_RESEAU);
     return {};
 }
 
 FileStatus check_header(const CatchmentData& d) {
     if (!within(d.UNITE, 1.0f, 1000.0f)) return bad_value("UNITE", d.UNITE);
     if (FileStatus s = check_characteristics(d.bv0, "BV(0)"); !s.ok()) return s;
-    if (!within(d.PERIMETRE, 0.0f, MAX_LENGTH)) return bad_value("PERIMETRE", d.PERIMETRE);
-    if (!within(d.CG_X, PLANE_MIN_F, PLANE_MAX_F)) return bad_value("CG_X", d.CG_X);
-    if (!within(d.CG_Y, PLANE_MIN_F, PLANE_MAX_F)) return bad_value("CG_Y", d.CG_Y);
+    if (!within(d.PERIMETRE, 0.0f, kMaxLength)) return bad_value("PERIMETRE", d.PERIMETRE);
+    if (!within(d.CG_X, kPlaneMinCoordinate, kPlaneMaxCoordinate)) return bad_value("CG_X", d.CG_X);
+    if (!within(d.CG_Y, kPlaneMinCoordinate, kPlaneMaxCoordinate)) return bad_value("CG_Y", d.CG_Y);
     return {};
 }
 
 FileStatus check_grid_point(int16_t x, int16_t y, const std::string& name) {
-    if (!within(x, 0, PLANE_MAX)) return bad_value(name + ".x", x);
-    if (!within(y, 0, PLANE_MAX)) return bad_value(name + ".y", y);
+    if (!within(x, 0, kPlaneMax)) return bad_value(name + ".x", x);
+    if (!within(y, 0, kPlaneMax)) return bad_value(name + ".y", y);
     return {};
 }
 
@@ -63,7 +63,7 @@ FileStatus check_outline_and_cells(const CatchmentData& d) {
     for (std::size_t i = 0; i < d.mailles.size(); ++i) {
         const Maille& m = d.mailles[i];
         if (FileStatus s = check_grid_point(m.x, m.y, item("MAILLES", i, "")); !s.ok()) return s;
-        if (!within(m.dist, 0.0f, MAX_LENGTH)) return bad_value(item("MAILLES", i, "dist"), m.dist);
+        if (!within(m.dist, 0.0f, kMaxLength)) return bad_value(item("MAILLES", i, "dist"), m.dist);
     }
     return {};
 }
@@ -79,12 +79,12 @@ FileStatus check_nodes(const CatchmentData& d) {
 
 FileStatus check_dense_point(const CatchmentData& d, std::size_t i) {
     const PointDense& p = d.dense[i];
-    if (!within(p.x, PLANE_MIN_F, PLANE_MAX_F)) return bad_value(item("RESEAU_DENSE", i, "x"), p.x);
-    if (!within(p.y, PLANE_MIN_F, PLANE_MAX_F)) return bad_value(item("RESEAU_DENSE", i, "y"), p.y);
-    if (!within(p.dist, 0.0f, MAX_LENGTH)) return bad_value(item("RESEAU_DENSE", i, "dist"), p.dist);
+    if (!within(p.x, kPlaneMinCoordinate, kPlaneMaxCoordinate)) return bad_value(item("RESEAU_DENSE", i, "x"), p.x);
+    if (!within(p.y, kPlaneMinCoordinate, kPlaneMaxCoordinate)) return bad_value(item("RESEAU_DENSE", i, "y"), p.y);
+    if (!within(p.dist, 0.0f, kMaxLength)) return bad_value(item("RESEAU_DENSE", i, "dist"), p.dist);
     if (!valid_downstream(p.aval, i)) return bad_index(item("RESEAU_DENSE", i, "aval"), p.aval);
     // A point belongs to the catchment (0) or to a sub-basin that exists.
-    if (!within(p.sb, 0, SUB_BASIN_COUNT) || (p.sb != 0 && d.sub_basins[p.sb - 1].DEFINI == 0))
+    if (!within(p.sb, 0, kSubbasinCount) || (p.sb != 0 && d.sub_basins[p.sb - 1].DEFINI == 0))
         return bad_index(item("RESEAU_DENSE", i, "sb"), p.sb);
     return {};
 }
@@ -110,7 +110,7 @@ FileStatus check_network(const CatchmentData& d) {
             return file_failure(FileError::ZeroStep, "network length 0: no resampling step");
         return {};
     }
-    for (int k = 1; k <= SUB_BASIN_COUNT; ++k)
+    for (int k = 1; k <= kSubbasinCount; ++k)
         if (FileStatus s = check_sub_basin(d, k); !s.ok()) return s;
     for (std::size_t i = 0; i < d.dense.size(); ++i)
         if (FileStatus s = check_dense_point(d, i); !s.ok()) return s;

@@ -11,7 +11,7 @@ namespace kalven {
 
 namespace {
 
-constexpr int RESERVED_BYTES = 30;
+constexpr int kReservedBytes = 30;
 
 bool tables_hold_their_bounds(const ProjectState& s) {
     auto holds = [](std::size_t size, int bound) { return bound >= 0 && size > std::size_t(bound); };
@@ -20,11 +20,11 @@ bool tables_hold_their_bounds(const ProjectState& s) {
 }
 
 void write_header(const ProjectState& s, const std::string& comment, ByteWriter& out) {
-    out.f64(SIGNATURE_BSN);
+    out.f64(kCatchmentSignature);
     out.i16(s.NB_CONTOUR);
     out.i16(s.BV[0].NB_MAILLES);
     out.i16(s.CHEM_OK);
-    out.text(std::string(RESERVED_BYTES, ' '));
+    out.text(std::string(kReservedBytes, ' '));
     out.f32(s.UNITE);
     out.i16(s.BV[0].TYPE_COUV);
     out.i16(s.BV[0].TYPE_LIT);
@@ -57,7 +57,7 @@ void write_tables(const ProjectState& s, ByteWriter& out) {
         const PointDense& p = s.RESEAU_DENSE[i];
         out.f32(p.x); out.f32(p.y); out.f32(p.dist); out.i16(p.aval); out.i16(p.sb);
     }
-    for (int k = 1; k <= SUB_BASIN_COUNT; ++k) {
+    for (int k = 1; k <= kSubbasinCount; ++k) {
         const BasinRecord& b = s.BV[k];
         out.i16(b.DEFINI); out.i16(b.ACTIF); out.f32(b.PENTE_B); out.f32(b.PENTE_R);
         out.i16(b.TYPE_COUV); out.i16(b.TYPE_LIT); out.i16(b.NB_MAILLES); out.i16(b.PT_EXUT);
@@ -103,10 +103,10 @@ void replace_catchment(CatchmentData&& d, ProjectState& s) {
     s.RESEAU_DENSE = std::move(d.dense);
     // The older layout has no sub-basins, and outlets kept from memory would
     // index a network that was just replaced.
-    for (int k = 1; k <= SUB_BASIN_COUNT; ++k) s.BV[k] = d.older ? BasinRecord{} : d.sub_basins[k - 1];
+    for (int k = 1; k <= kSubbasinCount; ++k) s.BV[k] = d.older ? BasinRecord{} : d.sub_basins[k - 1];
     s.TC_SB = 0;
     s.TC_BV = 0;
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     s.GEO_FINIE = VRAI;
     ++s.generation;
 }
@@ -114,16 +114,16 @@ void replace_catchment(CatchmentData&& d, ProjectState& s) {
 }  // namespace
 
 std::size_t max_catchment_file_bytes() {
-    constexpr std::size_t rows = MAX_TABLE_BOUND + 1;
-    return 84 + MAX_COMMENT_BYTES + 4 * rows + 10 * (MAX_CELLS + 1) + 6 * rows + 16 * rows +
-           SUB_BASIN_COUNT * 28;
+    constexpr std::size_t rows = kMaxTableBound + 1;
+    return 84 + kMaxCommentBytes + 4 * rows + 10 * (kMaxCells + 1) + 6 * rows + 16 * rows +
+           kSubbasinCount * 28;
 }
 
 FileStatus encode_catchment(ProjectState& state, Bytes& out) {
     if (!tables_hold_their_bounds(state))
         return file_failure(FileError::BadCount, "a table of the catchment is shorter than its bound");
     const std::string comment = utf8_to_cp1252_lossy(state.COMMENT_BSN.empty() ? " " : state.COMMENT_BSN);
-    if (comment.size() > MAX_COMMENT_BYTES)
+    if (comment.size() > kMaxCommentBytes)
         return file_failure(FileError::TooLong, "comment of " + std::to_string(comment.size()) + " bytes");
     if (state.COMMENT_BSN.empty()) state.COMMENT_BSN = " ";
     out.clear();

@@ -23,7 +23,7 @@ FileStatus encode_catchment(ProjectState& state, Bytes& out);
 // Checks the whole buffer, then replaces the catchment: geometry, cells,
 // network, characteristics of BV(0), the comment and BV(1..4) (cleared for the
 // older layout, whose nodes get their lengths and a fresh resampled network).
-// TC_BV and TC_SB become 0, ETAT_GEO 2, GEO_FINIE true, and the catchment
+// TC_BV and TC_SB become 0, ETAT_GEO Complete, GEO_FINIE true, and the catchment
 // generation moves on. On failure the state is untouched.
 FileStatus decode_catchment(std::span<const unsigned char> bytes, ProjectState& state);
 

@@ -7,8 +7,8 @@ namespace kalven {
 
 namespace {
 
-constexpr std::size_t RESERVED_BYTES = 30;
-constexpr std::size_t SUB_BASIN_BYTES = 28;
+constexpr std::size_t kReservedBytes = 30;
+constexpr std::size_t kSubbasinBytes = 28;
 
 FileStatus truncated(const ByteReader& in, std::size_t needed) {
     return file_failure(FileError::Truncated,
@@ -23,17 +23,17 @@ FileStatus count_out_of_range(const char* name, long value, long bound) {
 
 FileStatus read_signature(ByteReader& in, CatchmentData& d) {
     const double signature = in.f64();
-    if (!in.ok() || (signature != SIGNATURE_BSN && signature != SIGNATURE_BSN_1994))
+    if (!in.ok() || (signature != kCatchmentSignature && signature != kCatchmentSignature1994))
         return file_failure(FileError::WrongSignature, "not a catchment file");
-    d.older = signature == SIGNATURE_BSN_1994;
+    d.older = signature == kCatchmentSignature1994;
     return {};
 }
 
 FileStatus read_comment(ByteReader& in, CatchmentData& d) {
     const int32_t length = in.i32();
     if (!in.ok()) return truncated(in, in.offset() + 4);
-    if (length < 0) return count_out_of_range("comment length", length, long(MAX_COMMENT_BYTES));
-    if (std::size_t(length) > MAX_COMMENT_BYTES)
+    if (length < 0) return count_out_of_range("comment length", length, long(kMaxCommentBytes));
+    if (std::size_t(length) > kMaxCommentBytes)
         return file_failure(FileError::TooLong, "comment of " + std::to_string(length) + " bytes");
     if (!in.has(std::size_t(length))) return truncated(in, in.offset() + std::size_t(length));
     d.comment = in.text(std::size_t(length));
@@ -44,7 +44,7 @@ FileStatus read_header(ByteReader& in, CatchmentData& d) {
     d.NB_CONTOUR = in.i16();
     d.bv0.NB_MAILLES = in.i16();
     d.CHEM_OK = in.i16();
-    in.skip(RESERVED_BYTES);
+    in.skip(kReservedBytes);
     d.UNITE = in.f32();
     d.bv0.TYPE_COUV = in.i16();
     d.bv0.TYPE_LIT = in.i16();
@@ -63,17 +63,17 @@ FileStatus read_header(ByteReader& in, CatchmentData& d) {
 }
 
 // The older layout is resampled on loading, which adds up to
-// RESAMPLING_EXTRA_POINTS to the nodes; the result must fit the table too.
+// kResamplingExtraPoints to the nodes; the result must fit the table too.
 FileStatus check_counts(const CatchmentData& d) {
-    if (d.NB_CONTOUR < 0 || d.NB_CONTOUR > MAX_TABLE_BOUND)
-        return count_out_of_range("NB_CONTOUR", d.NB_CONTOUR, MAX_TABLE_BOUND);
-    if (d.bv0.NB_MAILLES < 0 || d.bv0.NB_MAILLES > MAX_CELLS)
-        return count_out_of_range("NB_MAILLES", d.bv0.NB_MAILLES, MAX_CELLS);
-    const int node_bound = d.older ? MAX_TABLE_BOUND - RESAMPLING_EXTRA_POINTS : MAX_TABLE_BOUND;
+    if (d.NB_CONTOUR < 0 || d.NB_CONTOUR > kMaxTableBound)
+        return count_out_of_range("NB_CONTOUR", d.NB_CONTOUR, kMaxTableBound);
+    if (d.bv0.NB_MAILLES < 0 || d.bv0.NB_MAILLES > kMaxCells)
+        return count_out_of_range("NB_MAILLES", d.bv0.NB_MAILLES, kMaxCells);
+    const int node_bound = d.older ? kMaxTableBound - kResamplingExtraPoints : kMaxTableBound;
     if (d.NB_NOEUDS < 0 || d.NB_NOEUDS > node_bound)
         return count_out_of_range("NB_NOEUDS", d.NB_NOEUDS, node_bound);
-    if (d.NB_DENSE < 0 || d.NB_DENSE > MAX_TABLE_BOUND)
-        return count_out_of_range("NB_DENSE", d.NB_DENSE, MAX_TABLE_BOUND);
+    if (d.NB_DENSE < 0 || d.NB_DENSE > kMaxTableBound)
+        return count_out_of_range("NB_DENSE", d.NB_DENSE, kMaxTableBound);
     return {};
 }
 
@@ -81,7 +81,7 @@ std::size_t table_bytes(const CatchmentData& d) {
     const std::size_t dense_bytes = d.older ? 12 : 16;
     return 4 * (std::size_t(d.NB_CONTOUR) + 1) + 10 * (std::size_t(d.bv0.NB_MAILLES) + 1) +
            6 * (std::size_t(d.NB_NOEUDS) + 1) + dense_bytes * (std::size_t(d.NB_DENSE) + 1) +
-           (d.older ? 0 : SUB_BASIN_COUNT * SUB_BASIN_BYTES);
+           (d.older ? 0 : kSubbasinCount * kSubbasinBytes);
 }
 
 void read_tables(ByteReader& in, CatchmentData& d) {

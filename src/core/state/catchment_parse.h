@@ -12,8 +12,8 @@
 
 namespace kalven {
 
-constexpr double SIGNATURE_BSN = 19960327.1525;       // current layout
-constexpr double SIGNATURE_BSN_1994 = 19941122.1236;  // older layout, read only
+constexpr double kCatchmentSignature = 19960327.1525;      // current layout
+constexpr double kCatchmentSignature1994 = 19941122.1236;  // older layout, read only
 
 // Every field a catchment file holds, before anything is checked.
 struct CatchmentData {

@@ -132,7 +132,7 @@ void reset_catchment(ProjectState& state, const TextTable& table) {
     state.NB_DENSE = 0;
     state.RESEAU_DENSE.assign(1, PointDense{});
     state.TC_SB = state.TC_BV = 0;
-    state.ETAT_GEO = 0;
+    state.ETAT_GEO = GeoMode::Outline;
     ++state.generation;
 }
 

@@ -75,6 +75,17 @@ struct BasinRecord {
 constexpr int NB_PAS_PLUIE = 20;  // steps of a design rain
 constexpr int NB_TYPES = 15;      // land-cover and bed types
 
+// Values of ETAT_GEO: what a click on the plane or a press of FINI does in the geometry window.
+enum class GeoMode : int16_t {
+    Outline = 0,        // the outline is being drawn
+    Network = 1,        // the river network is being drawn
+    Complete = 2,       // the catchment is complete and waits for a command
+    StopRequested = 3,  // a running animation has been asked to stop
+    Animating = 4,      // a flow-path or isochrone animation is running
+    PlacingOutlet = 5,  // waiting for a click on a sub-basin outlet
+    Channel = 6,        // the routing channel is being drawn
+};
+
 struct ProjectState {
     // Files and comments
     std::string FICH_BSN;
@@ -100,7 +111,7 @@ struct ProjectState {
     int16_t NB_DENSE = 0;
     std::vector<Maille> MAILLES = std::vector<Maille>(1);
     int16_t CHEM_OK = VRAI;
-    int16_t ETAT_GEO = 0;
+    GeoMode ETAT_GEO = GeoMode::Outline;
     int16_t GEO_FINIE = FAUX;
     int16_t BSN_PRET = FAUX;
     int16_t CARAC_MODIF = FAUX;

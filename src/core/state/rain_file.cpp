@@ -13,11 +13,11 @@ namespace kalven {
 
 namespace {
 
-constexpr std::size_t HEADER_BYTES = 86;  // up to and with the comment length
-constexpr int STEP_COUNT = 13;            // rain time steps 0..12
-constexpr int SCALE_COUNT = 4;            // depth units 0..3
-constexpr int METHOD_COUNT = 4;           // loss methods 0..3
-constexpr int16_t MAX_BAR = 100;          // per cent of the scale
+constexpr std::size_t kHeaderBytes = 86;  // up to and with the comment length
+constexpr int kStepCount = 13;            // rain time steps 0..12
+constexpr int kScaleCount = 4;            // depth units 0..3
+constexpr int kMethodCount = 4;           // loss methods 0..3
+constexpr int16_t kMaxBar = 100;          // per cent of the scale
 
 struct RainData {
     int16_t PAS_PLUIE = 0;
@@ -40,18 +40,18 @@ FileStatus out_of_range(FileError error, const std::string& what, double v) {
 FileStatus parse_rain(std::span<const unsigned char> bytes, RainData& d) {
     ByteReader in(bytes);
     const double signature = in.f64();
-    if (!in.ok() || signature != SIGNATURE_PLU) return file_failure(FileError::WrongSignature, "not a rain file");
+    if (!in.ok() || signature != kRainSignature) return file_failure(FileError::WrongSignature, "not a rain file");
     d.PAS_PLUIE = in.i16();
     d.ECH_PLUIE = in.i16();
     d.METH_PERTE = in.i16();
     for (float& p : d.PARAM_PERTE) p = in.f32();
     for (int k = 1; k <= NB_PAS_PLUIE; ++k) d.P_BRUTE[k] = in.i16();
     const int32_t length = in.i32();
-    if (!in.ok()) return truncated(bytes.size(), HEADER_BYTES);
+    if (!in.ok()) return truncated(bytes.size(), kHeaderBytes);
     if (length < 0) return out_of_range(FileError::BadCount, "comment length", length);
-    if (std::size_t(length) > MAX_COMMENT_BYTES)
+    if (std::size_t(length) > kMaxCommentBytes)
         return file_failure(FileError::TooLong, "comment of " + std::to_string(length) + " bytes");
-    if (!in.has(std::size_t(length))) return truncated(bytes.size(), HEADER_BYTES + std::size_t(length));
+    if (!in.has(std::size_t(length))) return truncated(bytes.size(), kHeaderBytes + std::size_t(length));
     d.comment = in.text(std::size_t(length));
     return {};
 }
@@ -72,30 +72,30 @@ FileStatus check_loss_parameters(const std::array<float, 7>& p) {
 }
 
 FileStatus check_rain(const RainData& d) {
-    if (d.PAS_PLUIE < 0 || d.PAS_PLUIE >= STEP_COUNT)
+    if (d.PAS_PLUIE < 0 || d.PAS_PLUIE >= kStepCount)
         return out_of_range(FileError::BadIndex, "PAS_PLUIE", d.PAS_PLUIE);
-    if (d.ECH_PLUIE < 0 || d.ECH_PLUIE >= SCALE_COUNT)
+    if (d.ECH_PLUIE < 0 || d.ECH_PLUIE >= kScaleCount)
         return out_of_range(FileError::BadIndex, "ECH_PLUIE", d.ECH_PLUIE);
-    if (d.METH_PERTE < 0 || d.METH_PERTE >= METHOD_COUNT)
+    if (d.METH_PERTE < 0 || d.METH_PERTE >= kMethodCount)
         return out_of_range(FileError::BadIndex, "METH_PERTE", d.METH_PERTE);
     for (int k = 1; k <= NB_PAS_PLUIE; ++k)
-        if (d.P_BRUTE[k] < 0 || d.P_BRUTE[k] > MAX_BAR)
+        if (d.P_BRUTE[k] < 0 || d.P_BRUTE[k] > kMaxBar)
             return out_of_range(FileError::BadValue, "P_BRUTE(" + std::to_string(k) + ")", d.P_BRUTE[k]);
     return check_loss_parameters(d.PARAM_PERTE);
 }
 
 }  // namespace
 
-std::size_t max_rain_file_bytes() { return HEADER_BYTES + MAX_COMMENT_BYTES; }
+std::size_t max_rain_file_bytes() { return kHeaderBytes + kMaxCommentBytes; }
 
 FileStatus encode_rain(ProjectState& state, Bytes& out) {
     const std::string comment = utf8_to_cp1252_lossy(state.COMMENT_PLU.empty() ? " " : state.COMMENT_PLU);
-    if (comment.size() > MAX_COMMENT_BYTES)
+    if (comment.size() > kMaxCommentBytes)
         return file_failure(FileError::TooLong, "comment of " + std::to_string(comment.size()) + " bytes");
     if (state.COMMENT_PLU.empty()) state.COMMENT_PLU = " ";
     out.clear();
     ByteWriter w(out);
-    w.f64(SIGNATURE_PLU);
+    w.f64(kRainSignature);
     w.i16(state.PAS_PLUIE);
     w.i16(state.ECH_PLUIE);
     w.i16(state.METH_PERTE);

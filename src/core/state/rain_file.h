@@ -11,7 +11,7 @@
 
 namespace kalven {
 
-constexpr double SIGNATURE_PLU = 19950706.1656;
+constexpr double kRainSignature = 19950706.1656;
 
 // Largest rain file; nothing beyond it is ever read.
 std::size_t max_rain_file_bytes();

@@ -7,9 +7,9 @@ namespace kalven {
 
 namespace {
 
-constexpr std::size_t LONGEST_WHOLE = 30;
-constexpr std::size_t HEAD = 8;
-constexpr std::size_t TAIL = 12;
+constexpr std::size_t kLongestWhole = 30;
+constexpr std::size_t kHead = 8;
+constexpr std::size_t kTail = 12;
 
 bool continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -25,10 +25,10 @@ std::vector<std::size_t> character_starts(std::string_view text) {
 
 std::string NOM_COURT(std::string_view path, std::string_view ellipsis) {
     const std::vector<std::size_t> starts = character_starts(path);
-    if (starts.size() <= LONGEST_WHOLE) return std::string(path);
-    std::string result(path.substr(0, starts[HEAD]));
+    if (starts.size() <= kLongestWhole) return std::string(path);
+    std::string result(path.substr(0, starts[kHead]));
     result += ellipsis;
-    result += path.substr(starts[starts.size() - TAIL]);
+    result += path.substr(starts[starts.size() - kTail]);
     return result;
 }
 

@@ -7,6 +7,17 @@
 
 namespace kalven {
 
+// A field of a record of the table (both from 1), named where a window or a routine reads it.
+struct TextRef {
+    int16_t record;
+    int16_t field;
+
+    // The same record, n fields further on: one of a run of fields read by index.
+    constexpr TextRef plusField(int n) const { return {record, static_cast<int16_t>(field + n)}; }
+    // The same field, n records further on: one of a run of records read by index.
+    constexpr TextRef plusRecord(int n) const { return {static_cast<int16_t>(record + n), field}; }
+};
+
 // Texts come back in UTF-8; the marks are applied to the Windows-1252 bytes first.
 // Every lookup reads its record from the file afresh; nothing is cached.
 class TextTable {
@@ -25,6 +36,7 @@ public:
 
     // TEXTE: field F (from 1) of record R; "???" when missing, "" for F <= 0.
     std::string TEXTE(int16_t record, int16_t field) const;
+    std::string TEXTE(TextRef ref) const { return TEXTE(ref.record, ref.field); }
 
     // The number that starts TEXTE(record, field), read by the decimal reader (0 when none).
     double number(int16_t record, int16_t field) const;

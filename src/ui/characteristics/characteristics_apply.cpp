@@ -7,6 +7,7 @@
 #include "core/characteristics/size_texts.h"
 #include "core/runoff/unit_hydrograph.h"
 #include "core/text/number_format.h"
+#include "ui/characteristics/characteristics_texts.h"
 #include "ui/characteristics/form_support.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
@@ -24,6 +25,13 @@ namespace kalven {
 
 namespace {
 
+constexpr TextRef kNoIndicesMessage{76, 1};
+constexpr TextRef kShapeIndicesTitle{76, 2};
+// The shape-indices message: each piece is followed by its index.
+constexpr TextRef kGraveliusPiece{73, 1};
+constexpr TextRef kHortonPiece{74, 1};
+constexpr TextRef kMillerPiece{75, 1};
+
 QString general(double v) { return QString::fromStdString(general_number(v)); }
 
 }  // namespace
@@ -38,17 +46,17 @@ void CharacteristicsWindow::showSizes() {
     const BasinRecord& bv = s.BV[0];
     const auto str = [](const std::string& t) { return QString::fromStdString(t); };
     if (bv.NB_MAILLES < 1)
-        ETR[0]->setText(text(71, 1) + text(71, 5) + text(71, 2));
+        ETR[0]->setText(text(kAreaPrefix) + text(kUnknownValue) + text(kSquareMetreUnit));
     else
-        ETR[0]->setText(text(71, 1) + str(FMT_SURF(ctx.texts, basin_area_m2(bv, s.UNITE))));
+        ETR[0]->setText(text(kAreaPrefix) + str(FMT_SURF(ctx.texts, basin_area_m2(bv, s.UNITE))));
     if (s.PERIMETRE > 0.0f)
-        ETR[1]->setText(text(71, 3) + str(FMT_LONG(ctx.texts, s.PERIMETRE * s.UNITE)));
+        ETR[1]->setText(text(kPerimeterPrefix) + str(FMT_LONG(ctx.texts, s.PERIMETRE * s.UNITE)));
     else
-        ETR[1]->setText(text(71, 3) + text(71, 5) + text(71, 6));
+        ETR[1]->setText(text(kPerimeterPrefix) + text(kUnknownValue) + text(kMetreUnit));
     if (bv.LONG_RESEAU > 0.0f)
-        ETR[2]->setText(text(71, 4) + str(FMT_LONG(ctx.texts, bv.LONG_RESEAU * s.UNITE)));
+        ETR[2]->setText(text(kLengthPrefix) + str(FMT_LONG(ctx.texts, bv.LONG_RESEAU * s.UNITE)));
     else
-        ETR[2]->setText(text(71, 4) + text(71, 5) + text(71, 6));
+        ETR[2]->setText(text(kLengthPrefix) + text(kUnknownValue) + text(kMetreUnit));
 }
 
 // Edits pending: Apply offered, labels red, result windows blank until Apply.
@@ -93,13 +101,13 @@ void CharacteristicsWindow::RECALC_HU() {
 void CharacteristicsWindow::INDICES() {
     const ProjectState& s = ctx.state;
     if (s.GEO_FINIE != VRAI) {
-        ctx.services.message(text(76, 1), text(76, 2), MessageIcon::Information);
+        ctx.services.message(text(kNoIndicesMessage), text(kShapeIndicesTitle), MessageIcon::Information);
         return;
     }
     const ShapeIndices indices = shape_indices(s);
-    const QString message = text(73, 1) + general(indices.gravelius) + text(74, 1) + general(indices.horton) +
-                            text(75, 1) + general(indices.miller);
-    ctx.services.message(message, text(76, 2), MessageIcon::Information);
+    const QString message = text(kGraveliusPiece) + general(indices.gravelius) + text(kHortonPiece) +
+                            general(indices.horton) + text(kMillerPiece) + general(indices.miller);
+    ctx.services.message(message, text(kShapeIndicesTitle), MessageIcon::Information);
 }
 
 }  // namespace kalven

@@ -4,6 +4,7 @@
 #include "core/characteristics/velocities.h"
 #include "core/text/decimal.h"
 #include "core/text/number_format.h"
+#include "ui/characteristics/characteristics_texts.h"
 #include "ui/characteristics/form_support.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/services.h"
@@ -25,7 +26,19 @@ namespace kalven {
 
 namespace {
 
-constexpr int HELP_PAGE = 2;
+constexpr TextRef kCharacteristicsCaption{30, 1};
+constexpr TextRef kShapeIndicesCaption{72, 3};
+constexpr TextRef kSpatialUnitLabel{31, 1};
+constexpr TextRef kCatchmentHeading{31, 2};
+constexpr TextRef kSlopeReminder{50, 3};
+constexpr TextRef kBedTypeLabel{51, 2};
+constexpr TextRef kCommentHeading{71, 7};
+// The labels ETT(0..8), in order.
+constexpr TextRef kLabels[] = {kSpatialUnitLabel,     kCatchmentHeading, kMeanSlopeLabel,
+                               kLandCoverLabel,       kWatercourseHeading, kWatercourseSlopeLabel,
+                               kSlopeReminder,        kBedTypeLabel,     kCommentHeading};
+
+constexpr int kHelpPage = 2;
 
 }  // namespace
 
@@ -36,7 +49,7 @@ CharacteristicsWindow::CharacteristicsWindow(AppContext& context) : ChildWindow(
     fillLists();
     loadFromState();
     connectEditing();
-    install_help_key(*this, ctx, HELP_PAGE);
+    install_help_key(*this, ctx, kHelpPage);
     APPL_Click();
 }
 
@@ -93,17 +106,16 @@ void CharacteristicsWindow::createControls() {
 }
 
 void CharacteristicsWindow::setCaptions() {
-    setWindowTitle(text(30, 1));
-    INDIC->setText(text(72, 3));
-    APPL->setText(text(72, 4));
-    const int records[9][2] = {{31, 1}, {31, 2}, {31, 3}, {32, 3}, {50, 1}, {50, 2}, {50, 3}, {51, 2}, {71, 7}};
-    for (int i = 0; i < 9; ++i) ETT[i]->setText(text(records[i][0], records[i][1]));
+    setWindowTitle(text(kCharacteristicsCaption));
+    INDIC->setText(text(kShapeIndicesCaption));
+    APPL->setText(text(kApplyCaption));
+    for (int i = 0; i < 9; ++i) ETT[i]->setText(text(kLabels[i]));
 }
 
 void CharacteristicsWindow::fillLists() {
     for (int i = 0; i < NB_TYPES; ++i) {
-        LBC->addItem(text(33 + i, 1));
-        LRC->addItem(text(52 + i, 1));
+        LBC->addItem(text(kFirstCoverType.plusRecord(i)));
+        LRC->addItem(text(kFirstBedType.plusRecord(i)));
     }
 }
 
@@ -219,8 +231,6 @@ void CharacteristicsWindow::showVelocities() {
     ETR[4]->setText(QString::fromStdString(velocity_label(ctx.texts, V_LIT(ctx.state, 0))));
 }
 
-QString CharacteristicsWindow::text(int record, int field) const {
-    return table_text(ctx.texts, record, field);
-}
+QString CharacteristicsWindow::text(TextRef ref) const { return table_text(ctx.texts, ref); }
 
 }  // namespace kalven

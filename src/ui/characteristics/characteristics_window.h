@@ -1,6 +1,7 @@
 // The catchment characteristics window BASSIN_C: scale, slopes, cover and bed types, velocities and sizes.
 #pragma once
 
+#include "core/text/text_table.h"
 #include "ui/platform/child_window.h"
 
 #include <QString>
@@ -65,7 +66,7 @@ private:
     void INDICES();
     void showVelocities();
     void setLabelColour(const char* colour);
-    QString text(int record, int field) const;
+    QString text(TextRef ref) const;
 
     QLineEdit* TK_UNIT = nullptr;
     QLineEdit* T_JB = nullptr;

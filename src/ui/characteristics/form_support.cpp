@@ -11,6 +11,17 @@
 
 namespace kalven {
 
+namespace {
+
+constexpr TextRef kSlopeWarningTitle{77, 1};
+// The slope warning: each piece is followed by its slope.
+constexpr TextRef kWatercourseSlopePiece{77, 2};
+constexpr TextRef kAfterWatercourseSlopePiece{77, 3};
+constexpr TextRef kCatchmentSlopePiece{78, 1};
+constexpr TextRef kAfterCatchmentSlopePiece{78, 2};
+
+}  // namespace
+
 float boxValue(const QLineEdit* box) { return float(decimal_value(box->text().toStdString())); }
 
 QString plain(float v) { return QString::fromStdString(plain_number(v)); }
@@ -25,10 +36,10 @@ QLabel* heading(QWidget* parent) {
 
 void warnIfRiverSteeper(const TextTable& texts, Services& services, float penteB, float penteR) {
     if (!(penteB < penteR)) return;
-    const auto t = [&](int r, int f) { return table_text(texts, r, f); };
-    const QString message =
-        t(77, 2) + plain(penteR).trimmed() + t(77, 3) + t(78, 1) + plain(penteB).trimmed() + t(78, 2);
-    services.message(message, t(77, 1), MessageIcon::Exclamation);
+    const auto t = [&](TextRef ref) { return table_text(texts, ref); };
+    const QString message = t(kWatercourseSlopePiece) + plain(penteR).trimmed() + t(kAfterWatercourseSlopePiece) +
+                            t(kCatchmentSlopePiece) + plain(penteB).trimmed() + t(kAfterCatchmentSlopePiece);
+    services.message(message, t(kSlopeWarningTitle), MessageIcon::Exclamation);
 }
 
 }  // namespace kalven

@@ -7,6 +7,7 @@
 #include "core/geometry/travel_times.h"
 #include "core/runoff/unit_hydrograph.h"
 #include "core/text/number_format.h"
+#include "ui/characteristics/characteristics_texts.h"
 #include "ui/characteristics/characteristics_window.h"
 #include "ui/characteristics/form_support.h"
 #include "ui/geometry/subbasin_display.h"
@@ -95,13 +96,13 @@ void SubbasinWindow::showSizes() {
     const BasinRecord& bv = s.BV[std::size_t(NUM_SBC)];
     const auto str = [](const std::string& t) { return QString::fromStdString(t); };
     if (bv.NB_MAILLES < 1)
-        ETR[0]->setText(text(71, 1) + text(71, 5) + text(71, 2));
+        ETR[0]->setText(text(kAreaPrefix) + text(kUnknownValue) + text(kSquareMetreUnit));
     else
-        ETR[0]->setText(text(71, 1) + str(FMT_SURF(ctx.texts, basin_area_m2(bv, s.UNITE))));
+        ETR[0]->setText(text(kAreaPrefix) + str(FMT_SURF(ctx.texts, basin_area_m2(bv, s.UNITE))));
     if (bv.LONG_RESEAU > 0.0f)
-        ETR[2]->setText(text(71, 4) + str(FMT_LONG(ctx.texts, bv.LONG_RESEAU * s.UNITE)));
+        ETR[2]->setText(text(kLengthPrefix) + str(FMT_LONG(ctx.texts, bv.LONG_RESEAU * s.UNITE)));
     else
-        ETR[2]->setText(text(71, 4) + text(71, 5) + text(71, 6));
+        ETR[2]->setText(text(kLengthPrefix) + text(kUnknownValue) + text(kMetreUnit));
 }
 
 void SubbasinWindow::showVelocities() {

@@ -2,6 +2,7 @@
 
 #include "core/text/decimal.h"
 #include "core/text/number_format.h"
+#include "ui/characteristics/characteristics_texts.h"
 #include "ui/characteristics/form_support.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
@@ -24,6 +25,14 @@
 namespace kalven {
 
 namespace {
+
+constexpr TextRef kSubbasinCaption{79, 1};  // followed by the sub-basin's letter
+constexpr TextRef kColourCaption{80, 1};
+constexpr TextRef kSubbasinHeading{79, 2};
+constexpr TextRef kSlopeReminder{79, 3};
+// The labels ETT(1..6), in order (ETT(0) is not used).
+constexpr TextRef kLabels[] = {kSubbasinHeading,    kMeanSlopeLabel,        kLandCoverLabel,
+                               kWatercourseHeading, kWatercourseSlopeLabel, kSlopeReminder};
 
 constexpr int kLetterGrey = 0xC0C0C0;  // 0x00BBGGRR
 
@@ -103,17 +112,16 @@ void SubbasinWindow::framed(QMdiSubWindow& frame) {
 }
 
 void SubbasinWindow::setCaptions() {
-    setWindowTitle(text(79, 1));
-    B_COLOR->setText(text(80, 1));
-    APPL->setText(text(72, 4));
-    const int records[7][2] = {{0, 0}, {79, 2}, {31, 3}, {32, 3}, {50, 1}, {50, 2}, {79, 3}};
-    for (std::size_t i = 1; i < ETT.size(); ++i) ETT[i]->setText(text(records[i][0], records[i][1]));
+    setWindowTitle(text(kSubbasinCaption));
+    B_COLOR->setText(text(kColourCaption));
+    APPL->setText(text(kApplyCaption));
+    for (std::size_t i = 1; i < ETT.size(); ++i) ETT[i]->setText(text(kLabels[i - 1]));
 }
 
 void SubbasinWindow::fillLists() {
     for (int i = 0; i < NB_TYPES; ++i) {
-        LBC->addItem(text(33 + i, 1));
-        LRC->addItem(text(52 + i, 1));
+        LBC->addItem(text(kFirstCoverType.plusRecord(i)));
+        LRC->addItem(text(kFirstBedType.plusRecord(i)));
     }
     // The lists share their row with the large letter, so they claim room for their longest entry.
     for (QComboBox* list : {LBC, LRC}) {
@@ -153,7 +161,7 @@ void SubbasinWindow::REF(const QString& code) {
     const QPointer<SubbasinWindow> self(this);
     NUM_SBC = n;
     ctx.state.OUV_S_BAS_C = n;
-    setWindowTitle(text(79, 1) + letterOf(n));
+    setWindowTitle(text(kSubbasinCaption) + letterOf(n));
     NUB->setText(letterOf(n));
     SB_LOCAL = ctx.state.BV[std::size_t(n)];
     refreshing_ = true;
@@ -218,8 +226,6 @@ void SubbasinWindow::showColour() {
     I_COLOR->setPalette(palette);
 }
 
-QString SubbasinWindow::text(int record, int field) const {
-    return table_text(ctx.texts, record, field);
-}
+QString SubbasinWindow::text(TextRef ref) const { return table_text(ctx.texts, ref); }
 
 }  // namespace kalven

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/state/project_state.h"
+#include "core/text/text_table.h"
 #include "ui/platform/child_window.h"
 
 #include <QString>
@@ -68,7 +69,7 @@ private:
     void showSizes();
     void showVelocities();
     void setLabelColour(const char* colour);
-    QString text(int record, int field) const;
+    QString text(TextRef ref) const;
 
     QLineEdit* T_JB = nullptr;
     QComboBox* LBC = nullptr;

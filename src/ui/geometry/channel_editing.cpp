@@ -3,6 +3,7 @@
 
 #include "core/geometry/channel.h"
 #include "ui/geometry/geometry_drawing.h"
+#include "ui/geometry/geometry_texts.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/shell.h"
@@ -38,10 +39,10 @@ bool GeometryWindow::removeChannelPoint() {
 void GeometryWindow::finishChannel() {
     ProjectState& s = ctx.state;
     const PointCanal& last = s.PT_CANAL[s.NB_PT_CANAL - 1];
-    IDB->circle(last.x, last.y, 1.3, GEO_VERT);
+    IDB->circle(last.x, last.y, 1.3, kGeoGreen);
     finish_channel(s);
-    setInstruction(22, 1);
-    FINI->setText(text(22, 2));
+    setInstruction(kCompleteInstruction);
+    FINI->setText(text(kFlowPathsCaption));
     ISOC->setEnabled(true);
     if (s.OUV_HYDRO_G == VRAI) ctx.shell.enableRoutedHydrograph(true);
     ctx.tutorial.channelFinished();

@@ -5,6 +5,7 @@
 #include "core/geometry/subbasins.h"
 #include "core/geometry/travel_times.h"
 #include "ui/geometry/geometry_drawing.h"
+#include "ui/geometry/geometry_texts.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
 #include "ui/platform/drawing_area.h"
@@ -22,6 +23,10 @@
 namespace kalven {
 
 namespace {
+
+constexpr TextRef kFlowPathsRunningInstruction{22, 3};
+constexpr TextRef kStopCaption{22, 4};
+constexpr TextRef kIsochronesRunningInstruction{23, 2};
 
 // The ten bars of the time-area diagram (band 10 has none), one tenth of T wide each.
 std::vector<TimeAreaBar> timeAreaBars(const ProjectState& s, const BandCounts& counts, int32_t T) {
@@ -41,14 +46,16 @@ void GeometryWindow::runFlowPaths() {
     const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
     ctx.tutorial.flowPathsStarted();
-    setInstruction(22, 3);
-    s.ETAT_GEO = 4;
-    FINI->setText(text(22, 4));
+    setInstruction(kFlowPathsRunningInstruction);
+    s.ETAT_GEO = GeoMode::Animating;
+    FINI->setText(text(kStopCaption));
     ISOC->setEnabled(false);
     CHEMINS();
     if (!stillThere(self, s, generation)) {
         // The window went with the animation; nothing is left to stop.
-        if (s.generation == generation && (s.ETAT_GEO == 4 || s.ETAT_GEO == 3)) s.ETAT_GEO = 2;
+        if (s.generation == generation &&
+            (s.ETAT_GEO == GeoMode::Animating || s.ETAT_GEO == GeoMode::StopRequested))
+            s.ETAT_GEO = GeoMode::Complete;
         return;
     }
     endAnimation();
@@ -65,11 +72,11 @@ void GeometryWindow::CHEMINS() {
     for (int k = 1; k <= count; ++k) {
         services.processEvents();
         if (!stillThere(self, s, generation)) return;
-        if (s.ETAT_GEO == 3) break;
+        if (s.ETAT_GEO == GeoMode::StopRequested) break;
         const Maille& cell = s.MAILLES[k];
         const PointDense& p = s.RESEAU_DENSE[cell.pt_reseau];
-        drawCellSquare(*IDB, cell, GEO_VERT);
-        IDB->line(cell.x, cell.y, p.x, p.y, GEO_ROUGE);
+        drawCellSquare(*IDB, cell, kGeoGreen);
+        IDB->line(cell.x, cell.y, p.x, p.y, kGeoRed);
     }
     DESS_GEO(s, *IDB);
 }
@@ -78,14 +85,14 @@ void GeometryWindow::CHEMINS() {
 // mode meanwhile, the captions of a new outline.
 void GeometryWindow::endAnimation() {
     ProjectState& s = ctx.state;
-    if (s.ETAT_GEO == 4 || s.ETAT_GEO == 3) {
-        setInstruction(22, 1);
-        FINI->setText(text(22, 2));
+    if (s.ETAT_GEO == GeoMode::Animating || s.ETAT_GEO == GeoMode::StopRequested) {
+        setInstruction(kCompleteInstruction);
+        FINI->setText(text(kFlowPathsCaption));
         ISOC->setEnabled(true);
-        s.ETAT_GEO = 2;
+        s.ETAT_GEO = GeoMode::Complete;
     } else {
-        setInstruction(21, 1);
-        FINI->setText(text(21, 3));
+        setInstruction(kClickOutletInstruction);
+        FINI->setText(text(kCloseOutlineCaption));
     }
 }
 
@@ -105,24 +112,26 @@ void GeometryWindow::panelReleased(int panel, bool shift) {
     const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
     CD_ISO->hide();
-    setInstruction(23, 2);
-    s.ETAT_GEO = 4;
-    FINI->setText(text(22, 4));
+    setInstruction(kIsochronesRunningInstruction);
+    s.ETAT_GEO = GeoMode::Animating;
+    FINI->setText(text(kStopCaption));
     ISOC->setEnabled(false);
     if (shift && frame() != nullptr) frame()->showMinimized();
     ISOCHRO(panel - 1);
     if (!stillThere(self, s, generation)) {
-        if (s.generation == generation && (s.ETAT_GEO == 4 || s.ETAT_GEO == 3)) s.ETAT_GEO = 2;
+        if (s.generation == generation &&
+            (s.ETAT_GEO == GeoMode::Animating || s.ETAT_GEO == GeoMode::StopRequested))
+            s.ETAT_GEO = GeoMode::Complete;
         return;
     }
-    if (s.ETAT_GEO != 4 && s.ETAT_GEO != 3) {
+    if (s.ETAT_GEO != GeoMode::Animating && s.ETAT_GEO != GeoMode::StopRequested) {
         endAnimation();
         return;
     }
-    setInstruction(22, 1);
-    FINI->setText(text(22, 2));
+    setInstruction(kCompleteInstruction);
+    FINI->setText(text(kFlowPathsCaption));
     ISOC->setEnabled(true);
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     if (shift && frame() != nullptr) frame()->showNormal();
 }
 
@@ -148,9 +157,9 @@ void GeometryWindow::ISOCHRO(int r) {
         if (alone && !quick) {
             services.processEvents();
             if (!stillThere(self, s, generation)) return;
-            if (s.ETAT_GEO == 3) return;
+            if (s.ETAT_GEO == GeoMode::StopRequested) return;
         }
-        if (!alone && s.ETAT_GEO == 3) break;
+        if (!alone && s.ETAT_GEO == GeoMode::StopRequested) break;
         const float t = alone ? travel_time_alone(s, tables, k) : travel_time_with_subbasins(s, tables, k);
         const int band = isochrone_band(t, s.UNITE, T);
         if (band < 0) {

@@ -13,23 +13,23 @@ void drawOutline(const ProjectState& s, DrawingArea& plane) {
     if (s.NB_CONTOUR <= 1) return;
     const auto& v = s.PTS_CONTOUR;
     for (int i = 1; i <= s.NB_CONTOUR - 1; ++i) {
-        plane.line(v[i - 1].x, v[i - 1].y, v[i].x, v[i].y, GEO_NOIR);
-        drawVertexSquare(plane, v[i].x, v[i].y, GEO_NOIR);
+        plane.line(v[i - 1].x, v[i - 1].y, v[i].x, v[i].y, kGeoBlack);
+        drawVertexSquare(plane, v[i].x, v[i].y, kGeoBlack);
     }
-    if (s.ETAT_GEO == 0) return;
+    if (s.ETAT_GEO == GeoMode::Outline) return;
     const int last = s.NB_CONTOUR;
-    if (last < int(v.size())) plane.line(v[last - 1].x, v[last - 1].y, v[last].x, v[last].y, GEO_NOIR);
+    if (last < int(v.size())) plane.line(v[last - 1].x, v[last - 1].y, v[last].x, v[last].y, kGeoBlack);
     if (s.CG_X != 0.0f && s.CG_Y != 0.0f) drawCentroidMarker(plane, s.CG_X, s.CG_Y);
 }
 
 void drawNetwork(const ProjectState& s, DrawingArea& plane) {
     if (s.NB_NOEUDS == 0) return;
-    const int last = s.ETAT_GEO == 1 ? s.NB_NOEUDS - 1 : s.NB_NOEUDS;
+    const int last = s.ETAT_GEO == GeoMode::Network ? s.NB_NOEUDS - 1 : s.NB_NOEUDS;
     const auto& n = s.NOEUDS;
     for (int i = 1; i <= last && i < int(n.size()); ++i) {
         const Noeud& down = n[n[i].aval];
-        plane.line(down.x, down.y, n[i].x, n[i].y, GEO_BLEU);
-        plane.circle(n[i].x, n[i].y, 0.6, GEO_BLEU);
+        plane.line(down.x, down.y, n[i].x, n[i].y, kGeoBlue);
+        plane.circle(n[i].x, n[i].y, 0.6, kGeoBlue);
     }
     for (int i = 1; i <= 4; ++i) {
         const BasinRecord& bv = s.BV[i];
@@ -46,10 +46,10 @@ void drawChannel(const ProjectState& s, DrawingArea& plane) {
     const int count = std::min<int>(s.NB_PT_CANAL, int(c.size()));
     for (int i = 1; i <= count - 1; ++i) {
         const PointCanal& prev = c[c[i].prec];
-        plane.line(prev.x, prev.y, c[i].x, c[i].y, GEO_VERT);
-        plane.circle(c[i].x, c[i].y, 0.6, GEO_VERT);
+        plane.line(prev.x, prev.y, c[i].x, c[i].y, kGeoGreen);
+        plane.circle(c[i].x, c[i].y, 0.6, kGeoGreen);
     }
-    if (s.ETAT_GEO != 6) plane.circle(c[count - 1].x, c[count - 1].y, 1.3, GEO_VERT);
+    if (s.ETAT_GEO != GeoMode::Channel) plane.circle(c[count - 1].x, c[count - 1].y, 1.3, kGeoGreen);
 }
 
 }  // namespace
@@ -65,20 +65,20 @@ void DESS_GEO(const ProjectState& s, DrawingArea& plane) {
 void DESS_GRILLE(int16_t dimSurf, DrawingArea& plane, Services& services) {
     services.setBusy(true);
     for (int i = 10; i <= dimSurf - 1; i += 10)
-        for (int j = 10; j <= dimSurf - 1; j += 10) plane.point(i, j, GEO_GRIS_FONCE);
+        for (int j = 10; j <= dimSurf - 1; j += 10) plane.point(i, j, kGeoDarkGrey);
     services.setBusy(false);
 }
 
 void drawOutletMarker(DrawingArea& plane, double x, double y) {
-    plane.circle(x, y, 1.25, GEO_BLEU);
-    plane.circle(x, y, 0.6, GEO_BLEU);
+    plane.circle(x, y, 1.25, kGeoBlue);
+    plane.circle(x, y, 0.6, kGeoBlue);
 }
 
 void drawCentroidMarker(DrawingArea& plane, float cgX, float cgY) {
-    plane.line(cgX - 2.0, cgY, cgX + 2.0, cgY, GEO_ROUGE);
-    plane.line(cgX, cgY - 2.0, cgX, cgY + 2.0, GEO_ROUGE);
-    plane.circle(cgX, cgY, 0.5, GEO_ROUGE);
-    plane.circle(cgX, cgY, 1.0, GEO_ROUGE);
+    plane.line(cgX - 2.0, cgY, cgX + 2.0, cgY, kGeoRed);
+    plane.line(cgX, cgY - 2.0, cgX, cgY + 2.0, kGeoRed);
+    plane.circle(cgX, cgY, 0.5, kGeoRed);
+    plane.circle(cgX, cgY, 1.0, kGeoRed);
 }
 
 void drawVertexSquare(DrawingArea& plane, double x, double y, int bgr) {

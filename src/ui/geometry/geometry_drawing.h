@@ -9,11 +9,11 @@ class DrawingArea;
 class Services;
 
 // Colours of the geometry plane, 0x00BBGGRR.
-constexpr int GEO_NOIR = 0x000000;      // foreground: outline edges and vertices
-constexpr int GEO_BLEU = 0xFF0000;      // outlet marker, river network
-constexpr int GEO_ROUGE = 0x0000FF;     // rubber band, centroid, paths leaving the outline
-constexpr int GEO_VERT = 0x00FF00;      // routing channel, cells of the flow-path animation
-constexpr int GEO_GRIS_FONCE = 0x404040;  // reference dots
+constexpr int kGeoBlack = 0x000000;     // foreground: outline edges and vertices
+constexpr int kGeoBlue = 0xFF0000;      // outlet marker, river network
+constexpr int kGeoRed = 0x0000FF;       // rubber band, centroid, paths leaving the outline
+constexpr int kGeoGreen = 0x00FF00;     // routing channel, cells of the flow-path animation
+constexpr int kGeoDarkGrey = 0x404040;  // reference dots
 
 // DESS_GEO: outlet, outline, centroid, network, sub-basin outlets and channel, over what the
 // plane already shows (it neither clears nor draws the reference dots).

@@ -4,6 +4,7 @@
 #include "core/geometry/network.h"
 #include "core/text/number_format.h"
 #include "ui/geometry/geometry_drawing.h"
+#include "ui/geometry/geometry_texts.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
@@ -27,6 +28,11 @@
 namespace kalven {
 
 namespace {
+
+constexpr TextRef kGeometryCaption{20, 1};
+constexpr TextRef kIsochronesCaption{23, 3};
+constexpr TextRef kCatchmentIsochronesCaption{24, 1};
+constexpr TextRef kSubbasinIsochronesCaption{24, 2};
 
 // Design heights of the top strip, twips.
 constexpr int kButtonTop = 30;
@@ -110,11 +116,11 @@ void GeometryWindow::createControls() {
 }
 
 void GeometryWindow::setCaptions() {
-    setWindowTitle(text(20, 1));
+    setWindowTitle(text(kGeometryCaption));
     ETT[0]->move(twips_to_px(1100), ETT[0]->y());
-    ISOC->setText(text(23, 3));
-    BOP_ISO[0]->setText(text(24, 1));
-    BOP_ISO[1]->setText(text(24, 2));
+    ISOC->setText(text(kIsochronesCaption));
+    BOP_ISO[0]->setText(text(kCatchmentIsochronesCaption));
+    BOP_ISO[1]->setText(text(kSubbasinIsochronesCaption));
 }
 
 void GeometryWindow::loadSetup() {
@@ -124,8 +130,8 @@ void GeometryWindow::loadSetup() {
     prepare_geometry_edit(s, edit);
     if (s.GEO_FINIE == VRAI) {
         ETT[0]->clear();
-        setInstruction(22, 1);
-        FINI->setText(text(22, 2));
+        setInstruction(kCompleteInstruction);
+        FINI->setText(text(kFlowPathsCaption));
         FINI->setVisible(true);
         FINI->setEnabled(true);
         ISOC->setVisible(true);
@@ -133,7 +139,7 @@ void GeometryWindow::loadSetup() {
         ISOC->setEnabled(true);
         return;
     }
-    setInstruction(21, 1);
+    setInstruction(kClickOutletInstruction);
     FINI->hide();
     ISOC->hide();
     FINI->setEnabled(false);
@@ -228,17 +234,18 @@ void GeometryWindow::FINI_VISIB() {
 
 void GeometryWindow::FINI_CLICK() {
     switch (ctx.state.ETAT_GEO) {
-    case 0: closeOutline(); break;
-    case 1: finishNetwork(); break;
-    case 2: runFlowPaths(); break;
-    case 4: ctx.state.ETAT_GEO = 3; break;
-    case 6: finishChannel(); break;
-    default: break;
+    case GeoMode::Outline: closeOutline(); break;
+    case GeoMode::Network: finishNetwork(); break;
+    case GeoMode::Complete: runFlowPaths(); break;
+    case GeoMode::Animating: ctx.state.ETAT_GEO = GeoMode::StopRequested; break;
+    case GeoMode::Channel: finishChannel(); break;
+    case GeoMode::StopRequested:
+    case GeoMode::PlacingOutlet: break;
     }
 }
 
 void GeometryWindow::enterChannelMode() {
-    FINI->setText(text(21, 5));
+    FINI->setText(text(kFinishCaption));
     FINI->setEnabled(false);
     ISOC->setEnabled(false);
 }
@@ -254,7 +261,7 @@ bool GeometryWindow::queryUnload() {
 
 void GeometryWindow::unloadHandler() {
     // A wait for a sub-basin outlet ends with its window; the next one starts idle.
-    if (ctx.state.ETAT_GEO == 5) ctx.state.ETAT_GEO = 2;
+    if (ctx.state.ETAT_GEO == GeoMode::PlacingOutlet) ctx.state.ETAT_GEO = GeoMode::Complete;
     ctx.state.OUV_BASSIN_G = FAUX;
 }
 
@@ -263,11 +270,11 @@ void GeometryWindow::onMouseDown(Qt::MouseButton, bool, double x, double y) { dr
 void GeometryWindow::onMouseMoved(Qt::MouseButtons buttons, bool, double x, double y) {
     ProjectState& s = ctx.state;
     ETT[1]->setText(QString::fromStdString("x: " + format_number(x, "0") + "   y: " + format_number(y, "0")));
-    if (s.ETAT_GEO == 5) return;
+    if (s.ETAT_GEO == GeoMode::PlacingOutlet) return;
     IDB->setPointer(PointerShape::Cross);
     if (buttons == Qt::NoButton) return;
     // Pressing on a node starts a tributary from it.
-    if (s.ETAT_GEO == 1 && !finishing_ && pick_tributary_start(s, snap(x), snap(y)))
+    if (s.ETAT_GEO == GeoMode::Network && !finishing_ && pick_tributary_start(s, snap(x), snap(y)))
         IDB->setPointer(PointerShape::FourWay);
     drawRubberBand(x, y, false);
 }
@@ -275,13 +282,15 @@ void GeometryWindow::onMouseMoved(Qt::MouseButtons buttons, bool, double x, doub
 void GeometryWindow::onMouseUp(Qt::MouseButton, bool, double x, double y) {
     const int16_t sx = snap(x), sy = snap(y);
     switch (ctx.state.ETAT_GEO) {
-    case 0: addOutlinePoint(sx, sy); break;
-    case 1:
+    case GeoMode::Outline: addOutlinePoint(sx, sy); break;
+    case GeoMode::Network:
         if (!finishing_) addNetworkNode(sx, sy);
         break;
-    case 5: placeSubbasinOutlet(x, y); break;
-    case 6: addChannelPoint(sx, sy); break;
-    default: break;
+    case GeoMode::PlacingOutlet: placeSubbasinOutlet(x, y); break;
+    case GeoMode::Channel: addChannelPoint(sx, sy); break;
+    case GeoMode::Complete:
+    case GeoMode::StopRequested:
+    case GeoMode::Animating: break;
     }
 }
 
@@ -289,10 +298,13 @@ void GeometryWindow::onPlaneKey(int key) {
     if (key != Qt::Key_Backspace && key != Qt::Key_Delete) return;
     bool removed = false;
     switch (ctx.state.ETAT_GEO) {
-    case 0: removed = removeOutlinePoint(); break;
-    case 1: removed = !finishing_ && removeNetworkNode(); break;
-    case 6: removed = removeChannelPoint(); break;
-    default: break;
+    case GeoMode::Outline: removed = removeOutlinePoint(); break;
+    case GeoMode::Network: removed = !finishing_ && removeNetworkNode(); break;
+    case GeoMode::Channel: removed = removeChannelPoint(); break;
+    case GeoMode::Complete:
+    case GeoMode::StopRequested:
+    case GeoMode::Animating:
+    case GeoMode::PlacingOutlet: break;
     }
     if (!removed) return;
     IDB->clear();
@@ -305,19 +317,19 @@ void GeometryWindow::drawRubberBand(double x, double y, bool press) {
     const ProjectState& s = ctx.state;
     IDB->setPersistent(false);
     if (!press) IDB->refresh();
-    if (s.ETAT_GEO == 0 && s.NB_CONTOUR > 0) {
+    if (s.ETAT_GEO == GeoMode::Outline && s.NB_CONTOUR > 0) {
         const PointContour& from = s.PTS_CONTOUR[s.NB_CONTOUR - 1];
-        IDB->line(from.x, from.y, x, y, GEO_ROUGE);
-        drawVertexSquare(*IDB, x, y, GEO_ROUGE);
-    } else if (s.ETAT_GEO == 1 && s.NB_NOEUDS < int(s.NOEUDS.size())) {
+        IDB->line(from.x, from.y, x, y, kGeoRed);
+        drawVertexSquare(*IDB, x, y, kGeoRed);
+    } else if (s.ETAT_GEO == GeoMode::Network && s.NB_NOEUDS < int(s.NOEUDS.size())) {
         const Noeud& from = s.NOEUDS[s.NOEUDS[s.NB_NOEUDS].aval];
-        IDB->line(from.x, from.y, x, y, GEO_ROUGE);
-        IDB->circle(x, y, 0.6, GEO_ROUGE);
-    } else if (s.ETAT_GEO == 6 && s.NB_PT_CANAL < int(s.PT_CANAL.size())) {
+        IDB->line(from.x, from.y, x, y, kGeoRed);
+        IDB->circle(x, y, 0.6, kGeoRed);
+    } else if (s.ETAT_GEO == GeoMode::Channel && s.NB_PT_CANAL < int(s.PT_CANAL.size())) {
         const PointCanal& from = s.PT_CANAL[s.PT_CANAL[s.NB_PT_CANAL].prec];
-        IDB->line(from.x, from.y, x, y, GEO_ROUGE);
-        if (press) IDB->circle(x, y, 0.6, GEO_ROUGE);
-        else drawVertexSquare(*IDB, x, y, GEO_ROUGE);
+        IDB->line(from.x, from.y, x, y, kGeoRed);
+        if (press) IDB->circle(x, y, 0.6, kGeoRed);
+        else drawVertexSquare(*IDB, x, y, kGeoRed);
     }
     IDB->setPersistent(true);
 }
@@ -328,11 +340,9 @@ int16_t GeometryWindow::snap(double v) const {
     return int16_t(std::clamp(r, 0.0, double(ctx.state.DIM_SURF)));
 }
 
-QString GeometryWindow::text(int record, int field) const {
-    return table_text(ctx.texts, record, field);
-}
+QString GeometryWindow::text(TextRef ref) const { return table_text(ctx.texts, ref); }
 
-void GeometryWindow::setInstruction(int record, int field) { ETT[2]->setText(text(record, field)); }
+void GeometryWindow::setInstruction(TextRef ref) { ETT[2]->setText(text(ref)); }
 
 void GeometryWindow::setCounter(int value) { ETT[0]->setText(QString::fromStdString(format_number(value, "00"))); }
 

@@ -4,6 +4,7 @@
 #include "core/geometry/edit_result.h"
 #include "core/geometry/edit_state.h"
 #include "core/state/project_state.h"
+#include "core/text/text_table.h"
 #include "ui/platform/child_window.h"
 
 #include <QPointer>
@@ -77,8 +78,8 @@ private:
     void onPlaneKey(int key);
     void drawRubberBand(double x, double y, bool press);
     int16_t snap(double v) const;
-    QString text(int record, int field) const;
-    void setInstruction(int record, int field);
+    QString text(TextRef ref) const;
+    void setInstruction(TextRef ref);
     void setCounter(int value);
     void beepTwice();
     // True while this window and the catchment it started on are still there after a yield.

@@ -7,6 +7,7 @@
 #include "core/text/number_format.h"
 #include "ui/characteristics/characteristics_labels.h"
 #include "ui/geometry/geometry_drawing.h"
+#include "ui/geometry/geometry_texts.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
 #include "ui/platform/drawing_area.h"
@@ -23,6 +24,10 @@
 namespace kalven {
 
 namespace {
+
+constexpr TextRef kNetworkFinishedInstruction{21, 6};
+constexpr TextRef kPathsLeaveOutlineMessage{15, 1};
+constexpr TextRef kPathsLeaveOutlineTitle{15, 2};
 
 // The attachment's progress before a run of cells: cells done out of all, except before the
 // last, partial run, which shows its first cell.
@@ -63,7 +68,7 @@ void GeometryWindow::finishNetwork() {
     edit.FIN_DEMANDEE = true;
     ETT[0]->clear();
     FINI->hide();
-    setInstruction(21, 6);
+    setInstruction(kNetworkFinishedInstruction);
     if (!edit.MAILLES_PRETES) return;
     finishing_ = true;
     if (!attachCells()) return;
@@ -89,14 +94,14 @@ bool GeometryWindow::attachCells() {
         if (!stillThere(self, s, generation)) return;
         const Maille& cell = s.MAILLES[k];
         const PointDense& p = s.RESEAU_DENSE[cell.pt_reseau];
-        drawCellSquare(*self->IDB, cell, GEO_VERT);
-        self->IDB->line(cell.x, cell.y, p.x, p.y, GEO_ROUGE);
+        drawCellSquare(*self->IDB, cell, kGeoGreen);
+        self->IDB->line(cell.x, cell.y, p.x, p.y, kGeoRed);
     };
     if (RATTACHE(s, yield, leaving) == AttachOutcome::Abandoned) return false;
     ETT[0]->clear();
     if (s.CHEM_OK != VRAI) {
         services.beep();
-        services.message(text(15, 1), text(15, 2), MessageIcon::Exclamation);
+        services.message(text(kPathsLeaveOutlineMessage), text(kPathsLeaveOutlineTitle), MessageIcon::Exclamation);
         if (!stillThere(self, s, generation)) return false;
     }
     return true;
@@ -108,12 +113,12 @@ void GeometryWindow::completeNetwork() {
     s.HTOT_SB.assign(1, 0.0f);
     CALC_HU(s, true);
     ctx.windows.show<UnitHydrographWindow>();
-    setInstruction(22, 1);
-    FINI->setText(text(22, 2));
+    setInstruction(kCompleteInstruction);
+    FINI->setText(text(kFlowPathsCaption));
     FINI->setVisible(true);
     FINI->setEnabled(true);
     ISOC->setVisible(true);
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     s.BSN_PRET = VRAI;
     ctx.shell.enableRouting(true);
     ctx.tutorial.networkFinished();

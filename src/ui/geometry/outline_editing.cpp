@@ -6,6 +6,7 @@
 #include "core/text/number_format.h"
 #include "ui/characteristics/characteristics_labels.h"
 #include "ui/geometry/geometry_drawing.h"
+#include "ui/geometry/geometry_texts.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
@@ -16,6 +17,18 @@
 
 namespace kalven {
 
+namespace {
+
+constexpr TextRef kDrawNetworkInstruction{21, 4};
+constexpr TextRef kAddVerticesInstruction{23, 1};
+// The too-many-cells message comes in three records.
+constexpr TextRef kTooManyCellsMessage{25, 1};
+constexpr TextRef kTooManyCellsMessageMiddle{26, 1};
+constexpr TextRef kTooManyCellsMessageEnd{27, 1};
+constexpr TextRef kTooManyCellsTitle{25, 2};
+
+}  // namespace
+
 void GeometryWindow::addOutlinePoint(int16_t x, int16_t y) {
     ProjectState& s = ctx.state;
     const EditResult result = kalven::AJ_CONTOUR(s, edit, x, y);
@@ -25,9 +38,9 @@ void GeometryWindow::addOutlinePoint(int16_t x, int16_t y) {
     }
     drawEdit(result);
     if (result.redraw == Redraw::Outlet) {
-        FINI->setText(text(21, 3));
+        FINI->setText(text(kCloseOutlineCaption));
         FINI->setVisible(true);
-        setInstruction(23, 1);
+        setInstruction(kAddVerticesInstruction);
     } else {
         if (outline_can_close(s)) FINI->setEnabled(true);
         AFF_CARAC(ctx, 0);
@@ -39,10 +52,10 @@ bool GeometryWindow::removeOutlinePoint() {
     ProjectState& s = ctx.state;
     if (!kalven::SUP_CONTOUR(s)) return false;
     if (s.NB_CONTOUR == 0) {
-        setInstruction(21, 1);
+        setInstruction(kClickOutletInstruction);
         FINI->hide();
     } else {
-        setInstruction(23, 1);
+        setInstruction(kAddVerticesInstruction);
     }
     if (s.NB_CONTOUR < 3) FINI->setEnabled(false);
     setCounter(s.NB_CONTOUR);
@@ -62,10 +75,10 @@ void GeometryWindow::closeOutline() {
     }
     drawEdit(result);
     ETT[0]->clear();
-    setInstruction(21, 4);
+    setInstruction(kDrawNetworkInstruction);
     AFF_CARAC(ctx, 0);
     FINI->setEnabled(false);
-    FINI->setText(text(21, 5));
+    FINI->setText(text(kFinishCaption));
     if (!runRaster()) return;
     if (edit.FIN_DEMANDEE) FINI_CLICK();
     tutorial.outlineClosed();
@@ -93,7 +106,8 @@ bool GeometryWindow::runRaster() {
         AFF_CARAC(ctx, 0);
         ETT[0]->clear();
     } else if (outcome == RasterOutcome::TooManyCells) {
-        services.message(text(25, 1) + text(26, 1) + text(27, 1), text(25, 2), MessageIcon::Critical);
+        services.message(text(kTooManyCellsMessage) + text(kTooManyCellsMessageMiddle) + text(kTooManyCellsMessageEnd),
+                         text(kTooManyCellsTitle), MessageIcon::Critical);
     } else {
         services.message("PROBLEME AVEC << BXY_IN >> !!! ...  Division by zero", QString(), MessageIcon::None);
     }
@@ -108,22 +122,22 @@ void GeometryWindow::drawEdit(const EditResult& result) {
         drawOutletMarker(*IDB, s.PTS_CONTOUR[0].x, s.PTS_CONTOUR[0].y);
         break;
     case Redraw::OutlineEdge:
-        drawVertexSquare(*IDB, s.PTS_CONTOUR[i].x, s.PTS_CONTOUR[i].y, GEO_NOIR);
+        drawVertexSquare(*IDB, s.PTS_CONTOUR[i].x, s.PTS_CONTOUR[i].y, kGeoBlack);
         [[fallthrough]];
     case Redraw::ClosingEdge:
         IDB->line(s.PTS_CONTOUR[i - 1].x, s.PTS_CONTOUR[i - 1].y, s.PTS_CONTOUR[i].x, s.PTS_CONTOUR[i].y,
-                  GEO_NOIR);
+                  kGeoBlack);
         break;
     case Redraw::NetworkEdge: {
         const Noeud& down = s.NOEUDS[s.NOEUDS[i].aval];
-        IDB->circle(s.NOEUDS[i].x, s.NOEUDS[i].y, 0.6, GEO_BLEU);
-        IDB->line(down.x, down.y, s.NOEUDS[i].x, s.NOEUDS[i].y, GEO_BLEU);
+        IDB->circle(s.NOEUDS[i].x, s.NOEUDS[i].y, 0.6, kGeoBlue);
+        IDB->line(down.x, down.y, s.NOEUDS[i].x, s.NOEUDS[i].y, kGeoBlue);
         break;
     }
     case Redraw::ChannelEdge: {
         const PointCanal& prev = s.PT_CANAL[s.PT_CANAL[i].prec];
-        IDB->circle(s.PT_CANAL[i].x, s.PT_CANAL[i].y, 0.6, GEO_VERT);
-        IDB->line(prev.x, prev.y, s.PT_CANAL[i].x, s.PT_CANAL[i].y, GEO_VERT);
+        IDB->circle(s.PT_CANAL[i].x, s.PT_CANAL[i].y, 0.6, kGeoGreen);
+        IDB->line(prev.x, prev.y, s.PT_CANAL[i].x, s.PT_CANAL[i].y, kGeoGreen);
         break;
     }
     case Redraw::Everything:

@@ -28,8 +28,8 @@ int subbasin_of_cell(const ProjectState& s, int k) {
 
 bool chosen(const ProjectState& s, int n, int w) {
     if (w == 0) return false;
-    if (n == AFF_SB_ALL) return true;
-    if (n == AFF_SB_ACTIVE) return s.BV[std::size_t(w)].ACTIF != 0;
+    if (n == kAllSubbasins) return true;
+    if (n == kActiveSubbasins) return s.BV[std::size_t(w)].ACTIF != 0;
     return w == n;
 }
 

@@ -6,8 +6,8 @@ namespace kalven {
 struct AppContext;
 
 // Which sub-basins AFF_SB paints.
-constexpr int AFF_SB_ACTIVE = 0;  // the active ones
-constexpr int AFF_SB_ALL = -1;    // every defined one; 1..4 paints that one only
+constexpr int kActiveSubbasins = 0;  // the active ones
+constexpr int kAllSubbasins = -1;    // every defined one; 1..4 paints that one only
 
 // Opens the geometry window (restored when minimised), clears its plane and redraws the geometry,
 // then sets a dot two pixels wide at the centre of every cell of the chosen sub-basins in its

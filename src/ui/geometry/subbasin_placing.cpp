@@ -5,6 +5,7 @@
 #include "core/text/decimal.h"
 #include "ui/characteristics/subbasin_window.h"
 #include "ui/geometry/geometry_drawing.h"
+#include "ui/geometry/geometry_texts.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
 #include "ui/platform/drawing_area.h"
@@ -16,6 +17,13 @@
 
 namespace kalven {
 
+namespace {
+
+constexpr TextRef kEnclosingSubbasinMessage{28, 1};
+constexpr TextRef kClickSubbasinOutletInstruction{28, 2};  // followed by the sub-basin's letter
+
+}  // namespace
+
 // A sub-basin number: the next click on the plane places its outlet. Only a complete, idle
 // catchment waits for one: during an animation the stop hand-shake needs modes 4 and 3, and a
 // half-drawn channel would be abandoned, so the request is refused with a beep there.
@@ -23,13 +31,14 @@ void GeometryWindow::REF_SB(const QString& code) {
     if (code.isEmpty()) return;
     ProjectState& s = ctx.state;
     const int16_t n = round_int16(decimal_value(code.toStdString()));
-    if (n < 1 || n > 4 || s.GEO_FINIE != VRAI || (s.ETAT_GEO != 2 && s.ETAT_GEO != 5)) {
+    if (n < 1 || n > 4 || s.GEO_FINIE != VRAI ||
+        (s.ETAT_GEO != GeoMode::Complete && s.ETAT_GEO != GeoMode::PlacingOutlet)) {
         ctx.services.beep();
         return;
     }
     edit.NUM_SB = n;
-    s.ETAT_GEO = 5;
-    ETT[2]->setText(text(28, 2) + code);
+    s.ETAT_GEO = GeoMode::PlacingOutlet;
+    ETT[2]->setText(text(kClickSubbasinOutletInstruction) + code);
     IDB->setPointer(PointerShape::FourWay);
 }
 
@@ -45,14 +54,14 @@ void GeometryWindow::placeSubbasinOutlet(double x, double y) {
         return;
     }
     if (choice.outcome == OutletOutcome::EnclosesAnother) {
-        ctx.services.message(text(28, 1), QString(), MessageIcon::None);
+        ctx.services.message(text(kEnclosingSubbasinMessage), QString(), MessageIcon::None);
         return;
     }
     edit.NUM_SB = 0;
     ctx.services.setBusy(true);
     const PointDense& outlet = s.RESEAU_DENSE[std::size_t(choice.point)];
-    IDB->circle(outlet.x, outlet.y, 1.25, GEO_NOIR);
-    IDB->circle(outlet.x, outlet.y, 0.6, GEO_BLEU);
+    IDB->circle(outlet.x, outlet.y, 1.25, kGeoBlack);
+    IDB->circle(outlet.x, outlet.y, 0.6, kGeoBlue);
     place_subbasin(s, choice.point, n);
     notify_unit_hydrographs_changed(ctx);
     finishSubbasinPlacing(n);
@@ -69,9 +78,9 @@ void GeometryWindow::finishSubbasinPlacing(int16_t n) {
     ctx.tutorial.subbasinWindowShown(subbasin);
     subbasin.REF(QString::number(n));
     services.setBusy(false);
-    if (!stillThere(self, s, generation) || edit.NUM_SB != 0 || s.ETAT_GEO != 5) return;
-    s.ETAT_GEO = 2;
-    setInstruction(22, 1);
+    if (!stillThere(self, s, generation) || edit.NUM_SB != 0 || s.ETAT_GEO != GeoMode::PlacingOutlet) return;
+    s.ETAT_GEO = GeoMode::Complete;
+    setInstruction(kCompleteInstruction);
 }
 
 }  // namespace kalven

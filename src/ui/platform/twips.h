@@ -9,13 +9,13 @@
 
 namespace kalven {
 
-constexpr int TWIPS_PER_PIXEL = 15;
+constexpr int kTwipsPerPixel = 15;
 
 inline int twips_to_px(double twips) {
-    return static_cast<int>(std::nearbyint(twips / TWIPS_PER_PIXEL));
+    return static_cast<int>(std::nearbyint(twips / kTwipsPerPixel));
 }
 
-inline int px_to_twips(int pixels) { return pixels * TWIPS_PER_PIXEL; }
+inline int px_to_twips(int pixels) { return pixels * kTwipsPerPixel; }
 
 inline QSize twips_size(double width, double height) {
     return {twips_to_px(width), twips_to_px(height)};

@@ -26,13 +26,17 @@ namespace kalven {
 
 namespace {
 
-constexpr int HELP_PAGE = 6;
-constexpr int TOP_STRIP_TWIPS = 270;
-constexpr int MARGIN_TWIPS = 30;
+constexpr TextRef kFloodCaption{121, 1};
+constexpr TextRef kPartialHydrographsCaption{122, 1};
+constexpr TextRef kReadoutStart{122, 2};
+
+constexpr int kHelpPage = 6;
+constexpr int kTopStripTwips = 270;
+constexpr int kMarginTwips = 30;
 
 // The frame of an empty graph: a discharge (l/s) and a number of hydrograph steps.
-constexpr float EMPTY_GRAPH_Q = 10000.0f;
-constexpr int EMPTY_GRAPH_STEPS = 494;
+constexpr float kEmptyGraphDischarge = 10000.0f;
+constexpr int kEmptyGraphSteps = 494;
 
 // A hydrograph as a polyline from the origin through ordinates 1..end, one per step.
 std::vector<QPointF> flood_points(const std::vector<float>& flood) {
@@ -49,12 +53,12 @@ FloodHydrographWindow::FloodHydrographWindow(AppContext& context) : ChildWindow(
     ctx.state.OUV_HYDRO_G = VRAI;
     firstResizePending_ = true;
     createControls();
-    setWindowTitle(table_text(ctx.texts, 121, 1));
-    C_CONV->setText(table_text(ctx.texts, 122, 1));
-    ETT0->setText(table_text(ctx.texts, 122, 2));
+    setWindowTitle(table_text(ctx.texts, kFloodCaption));
+    C_CONV->setText(table_text(ctx.texts, kPartialHydrographsCaption));
+    ETT0->setText(table_text(ctx.texts, kReadoutStart));
     ctx.tutorial.floodWindowLoaded(*this);
     if (ctx.state.CANAL_FINI != FAUX) ctx.shell.enableRoutedHydrograph(true);
-    install_help_key(*this, ctx, HELP_PAGE);
+    install_help_key(*this, ctx, kHelpPage);
 }
 
 void FloodHydrographWindow::createControls() {
@@ -85,12 +89,12 @@ void FloodHydrographWindow::resizeEvent(QResizeEvent* event) {
     if (px_to_twips(outer.height()) <= 1000 || px_to_twips(outer.width()) <= 1000) return;
     const int inner_w = px_to_twips(width());
     const int inner_h = px_to_twips(height());
-    HR->setGeometry(twips_rect(MARGIN_TWIPS, TOP_STRIP_TWIPS - MARGIN_TWIPS,
-                               inner_w - 2 * MARGIN_TWIPS, inner_h - TOP_STRIP_TWIPS));
-    const int strip_h = TOP_STRIP_TWIPS - 2 * MARGIN_TWIPS;
+    HR->setGeometry(twips_rect(kMarginTwips, kTopStripTwips - kMarginTwips,
+                               inner_w - 2 * kMarginTwips, inner_h - kTopStripTwips));
+    const int strip_h = kTopStripTwips - 2 * kMarginTwips;
     const int box_w = std::max(px_to_twips(C_CONV->sizeHint().width()), 900);
-    C_CONV->setGeometry(twips_rect(inner_w - MARGIN_TWIPS - box_w, 0, box_w, strip_h));
-    ETT0->setGeometry(twips_rect(MARGIN_TWIPS, 0, inner_w - 3 * MARGIN_TWIPS - box_w, strip_h));
+    C_CONV->setGeometry(twips_rect(inner_w - kMarginTwips - box_w, 0, box_w, strip_h));
+    ETT0->setGeometry(twips_rect(kMarginTwips, 0, inner_w - 3 * kMarginTwips - box_w, strip_h));
     if (firstResizePending_) {
         firstResizePending_ = false;
         REF(kResampleAndConvolve);
@@ -121,24 +125,24 @@ void FloodHydrographWindow::DESSIN_HG() {
     HR->clear();
     int x_max = std::max(upper_index(s.HTOT_BV), upper_index(s.HTOT_SB));
     if (s.SOM_P_NETTE == 0) {
-        s.QMAX_HTOT = EMPTY_GRAPH_Q;
-        x_max = EMPTY_GRAPH_STEPS;
+        s.QMAX_HTOT = kEmptyGraphDischarge;
+        x_max = kEmptyGraphSteps;
     }
     // Net rain whose kernel has no positive ordinate gives a flat flood: frame it like no rain.
-    double q = s.QMAX_HTOT > 0.0f ? s.QMAX_HTOT : EMPTY_GRAPH_Q;
-    if (x_max == 0) x_max = EMPTY_GRAPH_STEPS;
+    double q = s.QMAX_HTOT > 0.0f ? s.QMAX_HTOT : kEmptyGraphDischarge;
+    if (x_max == 0) x_max = kEmptyGraphSteps;
     HR->setScale(0.0, 1.2 * q, x_max, -0.03 * q);
     const double r = std::nearbyint(static_cast<double>(rain_step_s(s)) / PAS_HYD);
     drawNetRain(q, r);
     drawAxis(x_max, q, r);
     if (C_CONV->isChecked()) drawPartials();
-    HR->setLineWidth(GRAPH_MAIN_LINE_WIDTH);
+    HR->setLineWidth(kGraphMainLineWidth);
     HR->moveTo(0.0, 0.0);
-    HR->polyline(flood_points(s.HTOT_BV), GRAPH_BLACK);
+    HR->polyline(flood_points(s.HTOT_BV), kGraphBlack);
     HR->setLineWidth(1);
     if (any_subbasin_active(s)) {
         HR->moveTo(0.0, 0.0);
-        HR->polyline(flood_points(s.HTOT_SB), GRAPH_RED);
+        HR->polyline(flood_points(s.HTOT_SB), kGraphRed);
     }
     ctx.services.setBusy(false);
 }
@@ -150,8 +154,8 @@ void FloodHydrographWindow::drawNetRain(double q, double steps_per_rain_step) {
         const double x1 = steps_per_rain_step * (i - 1);
         const double x2 = steps_per_rain_step * i;
         const double y2 = ((100 - s.P_NETTE[i]) * 0.4 / 100 + 0.8) * q;
-        HR->fillBox(x1, 1.2 * q, x2, y2, GRAPH_CYAN);
-        HR->box(x1, 1.2 * q, x2, y2, GRAPH_BLUE);
+        HR->fillBox(x1, 1.2 * q, x2, y2, kGraphCyan);
+        HR->box(x1, 1.2 * q, x2, y2, kGraphBlue);
     }
 }
 
@@ -159,10 +163,10 @@ void FloodHydrographWindow::drawAxis(double x_max, double q, double steps_per_ra
     if (steps_per_rain_step > 0.0) {
         for (int m = 0; m * steps_per_rain_step <= x_max; ++m) {
             const double x = m * steps_per_rain_step;
-            HR->line(x, -0.025 * q, x, 0.0, GRAPH_AXIS_GREY);
+            HR->line(x, -0.025 * q, x, 0.0, kGraphAxisGrey);
         }
     }
-    HR->line(0.0, 0.0, x_max, 0.0, GRAPH_AXIS_GREY);
+    HR->line(0.0, 0.0, x_max, 0.0, kGraphAxisGrey);
 }
 
 // Each rain step's share of the flood, catchment alone, as one polyline from the origin.
@@ -180,7 +184,7 @@ void FloodHydrographWindow::drawPartials() {
         }
     }
     HR->moveTo(0.0, 0.0);
-    HR->polyline(points, GRAPH_GREEN);
+    HR->polyline(points, kGraphGreen);
 }
 
 void FloodHydrographWindow::onMouseMoved(double x, double y) {

@@ -6,8 +6,8 @@
 namespace kalven {
 
 QString graph_readout(const TextTable& texts, float time_s, float discharge_l_s) {
-    return table_text(texts, 82, 1) + QString::fromStdString(TXT_DUREE(time_s, texts)) +
-           table_text(texts, 82, 2) + QString::fromStdString(TXT_DEBIT(discharge_l_s, texts));
+    return table_text(texts, kTimeReadoutPrefix) + QString::fromStdString(TXT_DUREE(time_s, texts)) +
+           table_text(texts, kDischargeReadoutPrefix) + QString::fromStdString(TXT_DEBIT(discharge_l_s, texts));
 }
 
 }  // namespace kalven

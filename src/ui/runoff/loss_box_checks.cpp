@@ -10,12 +10,12 @@ namespace kalven {
 std::optional<QString> corrected_box_text(int box, const QString& text, float scale_top_mm_h) {
     const double value = decimal_value(text.toStdString());
     if (value < 0.0) return QString("0");
-    if ((box == PHI_LEVEL || box == MW_PHI_LEVEL) && value > scale_top_mm_h) {
+    if ((box == kPhiLevel || box == kMwPhiLevel) && value > scale_top_mm_h) {
         return QString::fromStdString(format_number(scale_top_mm_h, "0"));
     }
-    if ((box == W_LOST_SHARE || box == MW_LOST_SHARE) && value > 100.0) return QString("100");
-    if (box == SCS_CURVE_NUMBER && value >= 100.0) {
-        return QString::fromStdString(format_number(CN_MAX, "0.00"));
+    if ((box == kWLostShare || box == kMwLostShare) && value > 100.0) return QString("100");
+    if (box == kScsCurveNumber && value >= 100.0) {
+        return QString::fromStdString(format_number(kCurveNumberMax, "0.00"));
     }
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "ui/runoff/rain_bars.h"
 
+#include "core/runoff/losses.h"
 #include "core/state/project_state.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/runoff/graph_style.h"
@@ -13,19 +14,19 @@ namespace {
 void draw_step(const ProjectState& s, DrawingArea& plane, int i) {
     double d = 0.0;
     if (s.PERTE_3[i] != 0) {
-        plane.fillBox(i, 0.0, i + 1, s.PERTE_3[i], RAIN_INITIAL_LOSS);
+        plane.fillBox(i, 0.0, i + 1, s.PERTE_3[i], kInitialLossColour);
         d = s.PERTE_3[i];
     }
     if (s.PERTE_1[i] != 0) {
-        plane.fillBox(i, d, i + 1, d + s.PERTE_1[i], RAIN_INFILTRATION);
+        plane.fillBox(i, d, i + 1, d + s.PERTE_1[i], kInfiltrationColour);
         d += s.PERTE_1[i];
     }
     if (s.PERTE_2[i] != 0) {
-        plane.fillBox(i, d, i + 1, d + s.PERTE_2[i], RAIN_PROPORTIONAL);
+        plane.fillBox(i, d, i + 1, d + s.PERTE_2[i], kProportionalLossColour);
         d += s.PERTE_2[i];
     }
-    if (d + s.P_NETTE[i] != 0.0) plane.fillBox(i, d, i + 1, d + s.P_NETTE[i], RAIN_NET);
-    if (d != 0.0) plane.line(i, d, i + 1, d, GRAPH_RED);
+    if (d + s.P_NETTE[i] != 0.0) plane.fillBox(i, d, i + 1, d + s.P_NETTE[i], kNetRainColour);
+    if (d != 0.0) plane.line(i, d, i + 1, d, kGraphRed);
 }
 
 }  // namespace
@@ -36,10 +37,11 @@ void DESSIN_PLUIE(const ProjectState& state, DrawingArea& plane) {
     plane.setDotted(false);
     for (int i = 1; i <= NB_PAS_PLUIE; ++i) draw_step(state, plane, i);
     plane.setDotted(true);
-    for (int x = 2; x <= NB_PAS_PLUIE; ++x) plane.line(x, 0.0, x, 100.0, GRAPH_AXIS_GREY);
+    for (int x = 2; x <= NB_PAS_PLUIE; ++x) plane.line(x, 0.0, x, 100.0, kGraphAxisGrey);
     // A level beyond the scale (from a file) has no place on the plane.
     const float phi = state.PARAM_PERTE[0];
-    if (state.METH_PERTE == 0 && phi >= 0.0f && phi <= 100.0f) plane.line(1.0, phi, 21.0, phi, GRAPH_RED);
+    if (LossMethod(state.METH_PERTE) == LossMethod::Phi && phi >= 0.0f && phi <= 100.0f)
+        plane.line(1.0, phi, 21.0, phi, kGraphRed);
     plane.setDotted(false);
 }
 

@@ -7,11 +7,11 @@ class DrawingArea;
 struct ProjectState;
 
 // Colours of the decomposition, 0x00BBGGRR.
-constexpr int RAIN_INITIAL_LOSS = 0x008000;    // dark green
-constexpr int RAIN_INFILTRATION = 0x80FF80;    // light green
-constexpr int RAIN_PROPORTIONAL = 0x00FF00;    // green
-constexpr int RAIN_NET = 0xFFFF00;             // cyan
-constexpr int RAIN_PROVISIONAL = 0xFF0000;     // blue: the bar being drawn
+constexpr int kInitialLossColour = 0x008000;       // dark green
+constexpr int kInfiltrationColour = 0x80FF80;      // light green
+constexpr int kProportionalLossColour = 0x00FF00;  // green
+constexpr int kNetRainColour = 0xFFFF00;           // cyan
+constexpr int kProvisionalBarColour = 0xFF0000;    // blue: the bar being drawn
 
 // Clears the plane and draws every step (step i spans i..i+1, 0 per cent at the top,
 // 100 at the bottom), the dotted step limits and, for the Phi index, its level.

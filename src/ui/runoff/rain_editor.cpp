@@ -1,5 +1,6 @@
 #include "ui/runoff/rain_editor.h"
 
+#include "core/runoff/losses.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/services.h"
@@ -25,22 +26,22 @@ namespace kalven {
 
 namespace {
 
-constexpr int HELP_PAGE = 4;
-constexpr int BUTTON_W = 300;
-constexpr int BUTTON_H = 285;
+constexpr int kHelpPage = 4;
+constexpr int kButtonWidth = 300;
+constexpr int kButtonHeight = 285;
 
 // Size of the window and of its inner area while a tutorial shows it, twips.
-constexpr int TUTORIAL_W = 9100;
-constexpr int TUTORIAL_H = 5000;
-constexpr int TUTORIAL_INNER_W = 9000;
-constexpr int TUTORIAL_INNER_H = 4600;
+constexpr int kTutorialWidth = 9100;
+constexpr int kTutorialHeight = 5000;
+constexpr int kTutorialInnerWidth = 9000;
+constexpr int kTutorialInnerHeight = 4600;
 
 // Lays labels out on one line from x, each as wide as its text or as its place (twips) when
 // that is wider, so that changing values do not move or clip; returns the next x.
 int place_in_line(std::initializer_list<std::pair<QLabel*, int>> labels, int x, int top) {
     for (const auto& [label, place] : labels) {
         const int w = std::max(px_to_twips(label->sizeHint().width()), place);
-        label->setGeometry(twips_rect(x, top, w, BUTTON_H));
+        label->setGeometry(twips_rect(x, top, w, kButtonHeight));
         x += w + 60;
     }
     return x;
@@ -54,7 +55,7 @@ RainEditor::RainEditor(AppContext& context) : ChildWindow(context, "PLUIE_B") {
     createControls();
     setCaptions();
     loadSetup();
-    install_help_key(*this, ctx, HELP_PAGE);
+    install_help_key(*this, ctx, kHelpPage);
 }
 
 // Selecting the step and the scale runs their handlers as a student's choice would, so
@@ -66,7 +67,7 @@ void RainEditor::loadSetup() {
     if (s.ECH_PLUIE >= 0 && s.ECH_PLUIE < 4) ECH[s.ECH_PLUIE]->setChecked(true);
     COME->setPlainText(QString::fromStdString(s.COMMENT_PLU));
     showScaleRange();
-    if (s.METH_PERTE >= 0 && s.METH_PERTE < 4) BMET[s.METH_PERTE]->setText(" X");
+    if (s.METH_PERTE >= 0 && s.METH_PERTE < int(BMET.size())) BMET[s.METH_PERTE]->setText(" X");
     ctx.tutorial.rainEditorLoaded(*this);
     PB->setScale(1.0, 0.0, 21.0, 100.0);
 }
@@ -82,10 +83,10 @@ void RainEditor::resizeEvent(QResizeEvent* event) {
     int inner_w = px_to_twips(width());
     int inner_h = px_to_twips(height());
     if (ctx.tutorial.holdsRainEditorInPlace() && f != nullptr) {
-        const QRect forced = twips_rect(5830, 0, TUTORIAL_W, TUTORIAL_H);
+        const QRect forced = twips_rect(5830, 0, kTutorialWidth, kTutorialHeight);
         if (f->geometry() != forced) f->setGeometry(forced);
-        inner_w = TUTORIAL_INNER_W;
-        inner_h = TUTORIAL_INNER_H;
+        inner_w = kTutorialInnerWidth;
+        inner_h = kTutorialInnerHeight;
     }
     const int outer_w = px_to_twips(f != nullptr ? f->width() : width());
     if (inner_h <= 1000 || outer_w <= 1000) return;
@@ -97,11 +98,11 @@ void RainEditor::layoutControls(int inner_w, int inner_h) {
     PB->setGeometry(twips_rect(30, 345, inner_w - 60, inner_h - 690));
     C_COME->setGeometry(twips_rect(30, 30, inner_w - 60, inner_h - 345));
     COME->setGeometry(twips_rect(60, 240, inner_w - 60 - 120, inner_h - 345 - 270));
-    B_PRM->setGeometry(twips_rect(30, 30, BUTTON_W, BUTTON_H));
+    B_PRM->setGeometry(twips_rect(30, 30, kButtonWidth, kButtonHeight));
     PRM->move(twips_point(360, 30));
     const int bottom = inner_h - 315;
-    B_FUN->setGeometry(twips_rect(30, bottom, BUTTON_W, BUTTON_H));
-    B_COME->setGeometry(twips_rect(360, bottom, BUTTON_W, BUTTON_H));
+    B_FUN->setGeometry(twips_rect(30, bottom, kButtonWidth, kButtonHeight));
+    B_COME->setGeometry(twips_rect(360, bottom, kButtonWidth, kButtonHeight));
     FRM->move(twips_point(720, inner_h - 1935));
     int x = place_in_line({{ETT[2], 0}, {ETT[3], 900}}, 420, 30);
     place_in_line({{ETT[4], 0}, {ETT[5], 360}, {ETT[6], 1500}}, x + 240, 30);
@@ -143,7 +144,7 @@ void RainEditor::B_FUN_Click() {
         FRM->show();
         FRM->raise();
         setEditingEnabled(B_FUN, false);
-        BI_SCS->setEnabled(ctx.state.METH_PERTE == 3);
+        BI_SCS->setEnabled(LossMethod(ctx.state.METH_PERTE) == LossMethod::Scs);
     }
 }
 

@@ -23,21 +23,21 @@ namespace kalven {
 namespace {
 
 // Columns and rows of the parameter frames, twips.
-constexpr int LABEL_X = 60;
-constexpr int LABEL_W = 1950;
-constexpr int BOX_X = 2040;
-constexpr int BOX_W = 800;
-constexpr int UNIT_X = 2880;
-constexpr int UNIT_W = 1800;
+constexpr int kLabelX = 60;
+constexpr int kLabelWidth = 1950;
+constexpr int kBoxX = 2040;
+constexpr int kBoxWidth = 800;
+constexpr int kUnitX = 2880;
+constexpr int kUnitWidth = 1800;
 
 // The loss-method frame is a little wider than its 4370 twips of old, so that the scale's
 // range beside the modified Phi box is not clipped in today's fonts.
-constexpr int FRM_W = 4800;
-constexpr int FRM_INNER_W = FRM_W - 60;
-constexpr int ROW_H = 270;
+constexpr int kFrameWidth = 4800;
+constexpr int kFrameInnerWidth = kFrameWidth - 60;
+constexpr int kRowHeight = 270;
 int row_y(int row) { return 330 + 300 * row; }
 
-constexpr int BUTTON_SIDE = 300;
+constexpr int kButtonSide = 300;
 
 QFrame* new_frame(QWidget* parent, const char* name) {
     auto* frame = new QFrame(parent);
@@ -51,6 +51,55 @@ QFrame* new_frame(QWidget* parent, const char* name) {
 void place(QWidget* w, int x, int y, int width, int height) {
     w->setGeometry(twips_rect(x, y, width, height));
 }
+
+constexpr TextRef kRainCaption{91, 1};
+constexpr TextRef kParametersCaption{95, 1};
+constexpr TextRef kLossFunctionCaption{95, 2};
+constexpr TextRef kCommentCaption{95, 3};
+constexpr TextRef kCancelCaption{95, 4};
+constexpr TextRef kOkCaption{95, 5};
+constexpr TextRef kScsTableCaption{95, 6};
+constexpr TextRef kScaleOptions{96, 1};  // one field per scale, from the finest
+constexpr TextRef kCommentTitle{103, 1};
+
+// Texts of the labels: the read-outs, the method names and their parameter rows.
+constexpr TextRef kScaleLabel{97, 1};
+constexpr TextRef kStepLabel{97, 2};
+constexpr TextRef kIntensityReadoutLabel{97, 3};
+constexpr TextRef kStepReadoutLabel{97, 4};
+constexpr TextRef kVolumesLabel{97, 5};
+constexpr TextRef kScsName{98, 1};
+constexpr TextRef kModifiedWName{98, 2};
+constexpr TextRef kWName{99, 1};
+constexpr TextRef kPhiName{99, 2};
+constexpr TextRef kPhiUnit{100, 1};
+constexpr TextRef kWPercentLabel{100, 2};
+constexpr TextRef kModifiedWInitialLossLabel{100, 3};
+constexpr TextRef kModifiedWInitialLossUnit{100, 4};
+constexpr TextRef kRunoffCoefficientLabel{101, 1};
+constexpr TextRef kModifiedWIndexLabel{101, 2};
+constexpr TextRef kModifiedWPercentLabel{101, 3};
+constexpr TextRef kScsInitialLossLabel{101, 4};
+constexpr TextRef kScsInitialLossUnit{101, 5};
+constexpr TextRef kCurveNumberLabel{102, 1};
+constexpr TextRef kRetentionLabel{102, 2};
+constexpr TextRef kInitialLossRatioLabel{102, 3};
+constexpr TextRef kInitialLossRatioReadout{102, 4};
+constexpr TextRef kRetentionReadout{102, 5};
+
+// The labels ETT(i) that show a text of the table, with that text.
+struct LabelCaption {
+    int label;
+    TextRef text;
+};
+constexpr LabelCaption kLabelCaptions[] = {
+    {0, kScaleLabel}, {1, kStepLabel}, {2, kIntensityReadoutLabel}, {4, kStepReadoutLabel}, {7, kVolumesLabel},
+    {9, kScsName}, {10, kModifiedWName}, {11, kWName}, {12, kPhiName}, {13, kPhiUnit}, {14, kWPercentLabel},
+    {15, kModifiedWInitialLossLabel}, {16, kModifiedWInitialLossUnit}, {18, kRunoffCoefficientLabel},
+    {19, kModifiedWIndexLabel}, {20, kModifiedWPercentLabel}, {22, kScsInitialLossLabel},
+    {23, kScsInitialLossUnit}, {25, kCurveNumberLabel}, {26, kRetentionLabel}, {27, kInitialLossRatioLabel},
+    {28, kInitialLossRatioReadout}, {29, kRetentionReadout},
+};
 
 }  // namespace
 
@@ -104,13 +153,13 @@ void RainEditor::createStrips() {
 // PRM: the four scales and the list of time steps.
 void RainEditor::createScaleFrame() {
     PRM = new_frame(this, "PRM");
-    place(newLabel(0, PRM), 60, 30, 1900, ROW_H);
-    place(newLabel(1, PRM), 2100, 30, 2400, ROW_H);
+    place(newLabel(0, PRM), 60, 30, 1900, kRowHeight);
+    place(newLabel(1, PRM), 2100, 30, 2400, kRowHeight);
     echGroup = new QButtonGroup(this);
     for (int i = 0; i < 4; ++i) {
         ECH[i] = new QRadioButton(PRM);
         ECH[i]->setObjectName(QString("ECH_%1").arg(i));
-        place(ECH[i], 60, 330 + 300 * i, 1950, ROW_H);
+        place(ECH[i], 60, 330 + 300 * i, 1950, kRowHeight);
         echGroup->addButton(ECH[i], i);
         connect(ECH[i], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on) ECH_Click(i);
@@ -135,15 +184,15 @@ void RainEditor::createLossFrame() {
     createParameterFrames();
     ANNUL = new QPushButton("Annuler", FRM);
     ANNUL->setObjectName("ANNUL");
-    place(ANNUL, FRM_W - 2870, 1500, 1200, 330);
+    place(ANNUL, kFrameWidth - 2870, 1500, 1200, 330);
     connect(ANNUL, &QPushButton::clicked, this, &RainEditor::ANNUL_Click);
     OK = new QPushButton("OK", FRM);
     OK->setObjectName("OK");
-    place(OK, FRM_W - 1470, 1500, 1200, 330);
+    place(OK, kFrameWidth - 1470, 1500, 1200, 330);
     connect(OK, &QPushButton::clicked, this, &RainEditor::OK_Click);
     OK->hide();
     ANNUL->hide();
-    FRM->resize(twips_size(FRM_W, 1905));
+    FRM->resize(twips_size(kFrameWidth, 1905));
     FRM->hide();
 }
 
@@ -151,17 +200,17 @@ void RainEditor::createLossFrame() {
 void RainEditor::createMethodChoice() {
     CADRE = new QFrame(FRM);
     CADRE->setObjectName("CADRE");
-    place(CADRE, 30, 30, FRM_INNER_W, 1845);
+    place(CADRE, 30, 30, kFrameInnerWidth, 1845);
     for (int i = 0; i < 4; ++i) {
         BMET[i] = new QPushButton(CADRE);
         BMET[i]->setObjectName(QString("BMET_%1").arg(i));
-        place(BMET[i], 60, 60 + 420 * i, BUTTON_SIDE, BUTTON_SIDE);
+        place(BMET[i], 60, 60 + 420 * i, kButtonSide, kButtonSide);
         connect(BMET[i], &QPushButton::clicked, this, [this, i] { BMET_Click(i); });
-        place(newLabel(12 - i, CADRE), 450, 75 + 420 * i, 2800, ROW_H);
+        place(newLabel(12 - i, CADRE), 450, 75 + 420 * i, 2800, kRowHeight);
     }
     BI_SCS = new QPushButton("voir", CADRE);
     BI_SCS->setObjectName("BI_SCS");
-    place(BI_SCS, FRM_INNER_W - 1000, 60 + 420 * 3, 900, BUTTON_SIDE);
+    place(BI_SCS, kFrameInnerWidth - 1000, 60 + 420 * 3, 900, kButtonSide);
     connect(BI_SCS, &QPushButton::clicked, this, &RainEditor::BI_SCS_Click);
 }
 
@@ -170,10 +219,10 @@ void RainEditor::createParameterFrames() {
     for (int m = 0; m < 4; ++m) {
         CMET[m] = new QFrame(FRM);
         CMET[m]->setObjectName(QString("CMET_%1").arg(m));
-        place(CMET[m], 30, 30, FRM_INNER_W, 1440);
+        place(CMET[m], 30, 30, kFrameInnerWidth, 1440);
         TIT[m] = new QLabel(CMET[m]);
         TIT[m]->setStyleSheet("QLabel { font-weight: bold; }");
-        place(TIT[m], LABEL_X, 30, FRM_INNER_W - 2 * LABEL_X, ROW_H);
+        place(TIT[m], kLabelX, 30, kFrameInnerWidth - 2 * kLabelX, kRowHeight);
         CMET[m]->hide();
     }
     struct Row { int frame, row, label, box, unit; };
@@ -185,11 +234,11 @@ void RainEditor::createParameterFrames() {
     };
     for (const Row& r : rows) {
         QFrame* f = CMET[r.frame];
-        place(newLabel(r.label, f), LABEL_X, row_y(r.row), LABEL_W, ROW_H);
-        if (r.box >= 0) place(newBox(r.box, f), BOX_X, row_y(r.row), BOX_W, ROW_H);
+        place(newLabel(r.label, f), kLabelX, row_y(r.row), kLabelWidth, kRowHeight);
+        if (r.box >= 0) place(newBox(r.box, f), kBoxX, row_y(r.row), kBoxWidth, kRowHeight);
         if (r.unit >= 0) {
-            const int x = r.box >= 0 ? UNIT_X : BOX_X;
-            place(newLabel(r.unit, f), x, row_y(r.row), UNIT_X + UNIT_W - x, ROW_H);
+            const int x = r.box >= 0 ? kUnitX : kBoxX;
+            place(newLabel(r.unit, f), x, row_y(r.row), kUnitX + kUnitWidth - x, kRowHeight);
         }
     }
 }
@@ -208,25 +257,17 @@ void RainEditor::createCommentFrame() {
 
 void RainEditor::setCaptions() {
     const TextTable& t = ctx.texts;
-    setWindowTitle(table_text(t, 91, 1));
-    B_PRM->setText(table_text(t, 95, 1));
-    B_FUN->setText(table_text(t, 95, 2));
-    B_COME->setText(table_text(t, 95, 3));
-    ANNUL->setText(table_text(t, 95, 4));
-    OK->setText(table_text(t, 95, 5));
-    BI_SCS->setText(table_text(t, 95, 6));
-    for (int i = 0; i < 4; ++i) ECH[i]->setText(table_text(t, 96, i + 1));
-    const int r97[] = {0, 1, 2, 4, 7};
-    for (int f = 0; f < 5; ++f) ETT[r97[f]]->setText(table_text(t, 97, f + 1));
-    struct Caption { int label, record, field; };
-    constexpr Caption captions[] = {
-        {9, 98, 1},   {10, 98, 2},  {11, 99, 1},  {12, 99, 2},  {13, 100, 1}, {14, 100, 2},
-        {15, 100, 3}, {16, 100, 4}, {18, 101, 1}, {19, 101, 2}, {20, 101, 3}, {22, 101, 4},
-        {23, 101, 5}, {25, 102, 1}, {26, 102, 2}, {27, 102, 3}, {28, 102, 4}, {29, 102, 5},
-    };
-    for (const Caption& c : captions) ETT[c.label]->setText(table_text(t, c.record, c.field));
+    setWindowTitle(table_text(t, kRainCaption));
+    B_PRM->setText(table_text(t, kParametersCaption));
+    B_FUN->setText(table_text(t, kLossFunctionCaption));
+    B_COME->setText(table_text(t, kCommentCaption));
+    ANNUL->setText(table_text(t, kCancelCaption));
+    OK->setText(table_text(t, kOkCaption));
+    BI_SCS->setText(table_text(t, kScsTableCaption));
+    for (int i = 0; i < 4; ++i) ECH[i]->setText(table_text(t, kScaleOptions.plusField(i)));
+    for (const LabelCaption& c : kLabelCaptions) ETT[c.label]->setText(table_text(t, c.text));
     for (int m = 0; m < 4; ++m) TIT[m]->setText(ETT[12 - m]->text());
-    C_COME->setTitle(table_text(t, 103, 1));
+    C_COME->setTitle(table_text(t, kCommentTitle));
 }
 
 }  // namespace kalven

@@ -48,19 +48,19 @@ void RainEditor::T_VAL_Change(int index) {
         T_VAL[index]->setText(*corrected);
         return;
     }
-    if (index == SCS_INITIAL_LOSS || index == SCS_CURVE_NUMBER) showRetention();
+    if (index == kScsInitialLoss || index == kScsCurveNumber) showRetention();
 }
 
 // S of the curve number and the initial loss as a share of it.
 void RainEditor::showRetention() {
-    const float cn = static_cast<float>(box_value(T_VAL[SCS_CURVE_NUMBER]));
+    const float cn = static_cast<float>(box_value(T_VAL[kScsCurveNumber]));
     const float retention_mm = scs_retention_mm(cn);
     if (cn > 0.0f) {
         ETT[29]->setText(QString::fromStdString("= " + format_number(retention_mm, " 0.00")));
     } else {
         ETT[29]->setText("= .....");
     }
-    const double ratio = box_value(T_VAL[SCS_INITIAL_LOSS]) / retention_mm;
+    const double ratio = box_value(T_VAL[kScsInitialLoss]) / retention_mm;
     ETT[28]->setText(QString::fromStdString(format_number(ratio, "0.00") + "*S"));
 }
 
@@ -82,7 +82,7 @@ void RainEditor::OK_Click() {
     for (int slot : loss_slots(static_cast<LossMethod>(method))) {
         s.PARAM_PERTE[slot] = stored_loss_parameter(s, slot, box_value(T_VAL[slot]));
     }
-    if (method == 3) {
+    if (LossMethod(method) == LossMethod::Scs) {
         BI_SCS->setEnabled(true);
     } else {
         ctx.windows.unload<ScsTableWindow>();

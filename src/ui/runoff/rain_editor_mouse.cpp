@@ -20,7 +20,7 @@ namespace kalven {
 namespace {
 
 // 0.00002 day: the click that opened the window must not draw a bar.
-constexpr qint64 MOUSE_GUARD_MS = 1728;
+constexpr qint64 kMouseGuardMs = 1728;
 
 double clamp_step(double x) { return std::clamp(x, 1.0, static_cast<double>(NB_PAS_PLUIE)); }
 double clamp_percent(double y) { return std::clamp(y, 0.0, 100.0); }
@@ -28,7 +28,7 @@ double clamp_percent(double y) { return std::clamp(y, 0.0, 100.0); }
 }  // namespace
 
 bool RainEditor::mouseGuardActive() const {
-    return loadTime_.msecsTo(ctx.services.now()) < MOUSE_GUARD_MS;
+    return loadTime_.msecsTo(ctx.services.now()) < kMouseGuardMs;
 }
 
 // The bar under the pointer, outside the persistent drawing: the next redraw removes it.
@@ -36,7 +36,7 @@ void RainEditor::drawProvisionalBar(double x, double y) {
     const double step = std::floor(x);
     PB->refresh();
     PB->setPersistent(false);
-    PB->fillBox(step, 0.0, step + 1.0, std::nearbyint(y), RAIN_PROVISIONAL);
+    PB->fillBox(step, 0.0, step + 1.0, std::nearbyint(y), kProvisionalBarColour);
     PB->setPersistent(true);
 }
 

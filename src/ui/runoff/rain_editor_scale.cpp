@@ -27,7 +27,7 @@ void RainEditor::ECH_Click(int index) {
     ProjectState& s = ctx.state;
     s.ECH_PLUIE = static_cast<int16_t>(index);
     showScaleRange();
-    if (s.METH_PERTE == 3) {
+    if (LossMethod(s.METH_PERTE) == LossMethod::Scs) {
         PLUIE_NETTE(s);
         DESSIN_PLUIE(s, *PB);
     }
@@ -37,7 +37,7 @@ void RainEditor::ECH_Click(int index) {
 void RainEditor::L_PAS_Click(int index) {
     ProjectState& s = ctx.state;
     s.PAS_PLUIE = static_cast<int16_t>(index);
-    if (s.METH_PERTE == 3) {
+    if (LossMethod(s.METH_PERTE) == LossMethod::Scs) {
         PLUIE_NETTE(s);
         DESSIN_PLUIE(s, *PB);
     }

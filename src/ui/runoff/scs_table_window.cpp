@@ -16,12 +16,18 @@ namespace kalven {
 
 namespace {
 
-constexpr int HELP_PAGE = 5;
-constexpr int HEADER_ROWS = 3;
-constexpr int COLUMNS = 7;
-constexpr int ROWS = HEADER_ROWS + NB_PAS_PLUIE;
+constexpr TextRef kScsTableCaption{111, 1};
+constexpr TextRef kStepHeader{112, 1};
+// Headers of the rain columns and of the runoff columns, three rows per column, by field.
+constexpr TextRef kRainHeaders{112, 3};
+constexpr TextRef kRunoffHeaders{113, 1};
+
+constexpr int kHelpPage = 5;
+constexpr int kHeaderRows = 3;
+constexpr int kColumns = 7;
+constexpr int kRows = kHeaderRows + NB_PAS_PLUIE;
 // Room the cell margins take around a text, pixels.
-constexpr int CELL_PADDING_PX = 8;
+constexpr int kCellPaddingPx = 8;
 
 QString number_text(float value, const char* format) {
     return QString::fromStdString(format_number(value, format));
@@ -31,8 +37,8 @@ QString number_text(float value, const char* format) {
 
 ScsTableWindow::ScsTableWindow(AppContext& context) : ChildWindow(context, "GR_SCS") {
     ctx.state.OUV_GR_SCS = VRAI;
-    setWindowTitle(table_text(ctx.texts, 111, 1));
-    GRI = new QTableWidget(ROWS, COLUMNS, this);
+    setWindowTitle(table_text(ctx.texts, kScsTableCaption));
+    GRI = new QTableWidget(kRows, kColumns, this);
     GRI->setObjectName("GRI");
     GRI->horizontalHeader()->hide();
     GRI->verticalHeader()->hide();
@@ -41,7 +47,7 @@ ScsTableWindow::ScsTableWindow(AppContext& context) : ChildWindow(context, "GR_S
     buildHeaders();
     sizeGrid();
     REF(kRefill);
-    install_help_key(*this, ctx, HELP_PAGE);
+    install_help_key(*this, ctx, kHelpPage);
 }
 
 void ScsTableWindow::setCell(int row, int column, const QString& text, bool bold) {
@@ -51,7 +57,7 @@ void ScsTableWindow::setCell(int row, int column, const QString& text, bool bold
         f.setBold(true);
         item->setFont(f);
     }
-    const bool header = row < HEADER_ROWS;
+    const bool header = row < kHeaderRows;
     item->setTextAlignment(header ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter));
     if (header || column == 0) item->setBackground(palette().button());
     GRI->setItem(row, column, item);
@@ -59,11 +65,11 @@ void ScsTableWindow::setCell(int row, int column, const QString& text, bool bold
 
 void ScsTableWindow::buildHeaders() {
     const TextTable& t = ctx.texts;
-    for (int j = 0; j < HEADER_ROWS; ++j) {
-        setCell(j, 0, j == 2 ? table_text(t, 112, 1) : QString(), true);
+    for (int j = 0; j < kHeaderRows; ++j) {
+        setCell(j, 0, j == 2 ? table_text(t, kStepHeader) : QString(), true);
         for (int c = 0; c < 3; ++c) {
-            setCell(j, 1 + c, table_text(t, 112, j + 3 + 3 * c), true);
-            setCell(j, 4 + c, table_text(t, 113, j + 1 + 3 * c), true);
+            setCell(j, 1 + c, table_text(t, kRainHeaders.plusField(j + 3 * c)), true);
+            setCell(j, 4 + c, table_text(t, kRunoffHeaders.plusField(j + 3 * c)), true);
         }
     }
 }
@@ -75,11 +81,11 @@ void ScsTableWindow::sizeGrid() {
     const QFontMetrics plain(font());
     const QFontMetrics heavy(bold);
     const int row_h = static_cast<int>(std::ceil(1.2 * heavy.height()));
-    for (int r = 0; r < ROWS; ++r) GRI->setRowHeight(r, row_h);
-    GRI->setColumnWidth(0, heavy.horizontalAdvance(table_text(ctx.texts, 112, 1)) + CELL_PADDING_PX);
+    for (int r = 0; r < kRows; ++r) GRI->setRowHeight(r, row_h);
+    GRI->setColumnWidth(0, heavy.horizontalAdvance(table_text(ctx.texts, kStepHeader)) + kCellPaddingPx);
     int width = GRI->columnWidth(0);
-    for (int c = 1; c < COLUMNS; ++c) {
-        GRI->setColumnWidth(c, plain.horizontalAdvance("XXXXXXX") + CELL_PADDING_PX);
+    for (int c = 1; c < kColumns; ++c) {
+        GRI->setColumnWidth(c, plain.horizontalAdvance("XXXXXXX") + kCellPaddingPx);
         width += GRI->columnWidth(c);
     }
     naturalW_ = px_to_twips(width);
@@ -129,7 +135,7 @@ void ScsTableWindow::fill() {
     const auto rows = scs_table_rows(ctx.state);
     for (int k = 0; k < NB_PAS_PLUIE; ++k) {
         const ScsTableRow& r = rows[k];
-        const int row = HEADER_ROWS + k;
+        const int row = kHeaderRows + k;
         setCell(row, 0, QString::number(r.step), true);
         setCell(row, 1, number_text(r.raw_mm_h, "0.0 "), false);
         setCell(row, 2, number_text(r.raw_mm, "0.0 "), false);

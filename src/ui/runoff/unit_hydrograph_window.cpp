@@ -23,12 +23,16 @@ namespace kalven {
 
 namespace {
 
+constexpr TextRef kUnitHydrographCaption{81, 1};
+constexpr TextRef kNetRainLegend{83, 1};
+constexpr TextRef kPeakTitle{82, 7};  // over the time of concentration and peak of each version
+
 // Help page of this window.
-constexpr int HELP_PAGE = 3;
+constexpr int kHelpPage = 3;
 
 // Strip above the graph holding the read-out and the redraw button, twips.
-constexpr int TOP_STRIP_TWIPS = 330;
-constexpr int MARGIN_TWIPS = 30;
+constexpr int kTopStripTwips = 330;
+constexpr int kMarginTwips = 30;
 
 // One unit hydrograph as a polyline from the origin, ordinate k at k * du seconds.
 std::vector<QPointF> hydrograph_points(const std::vector<float>& ordinates, int32_t du_s) {
@@ -45,11 +49,12 @@ std::vector<QPointF> hydrograph_points(const std::vector<float>& ordinates, int3
 UnitHydrographWindow::UnitHydrographWindow(AppContext& context) : ChildWindow(context, "HYDRO_U") {
     ctx.state.OUV_HYDRO_U = VRAI;
     createControls();
-    setWindowTitle(table_text(ctx.texts, 81, 1));
-    TXT->setText(table_text(ctx.texts, 83, 1));
-    ETT0->setText(table_text(ctx.texts, 82, 1) + "....." + table_text(ctx.texts, 82, 2) + "......");
+    setWindowTitle(table_text(ctx.texts, kUnitHydrographCaption));
+    TXT->setText(table_text(ctx.texts, kNetRainLegend));
+    ETT0->setText(table_text(ctx.texts, kTimeReadoutPrefix) + "....." +
+                  table_text(ctx.texts, kDischargeReadoutPrefix) + "......");
     firstResizePending_ = true;
-    install_help_key(*this, ctx, HELP_PAGE);
+    install_help_key(*this, ctx, kHelpPage);
 }
 
 void UnitHydrographWindow::createControls() {
@@ -93,12 +98,12 @@ void UnitHydrographWindow::resizeEvent(QResizeEvent* event) {
 void UnitHydrographWindow::layoutControls() {
     const int inner_w = px_to_twips(width());
     const int inner_h = px_to_twips(height());
-    DS->setGeometry(twips_rect(MARGIN_TWIPS, TOP_STRIP_TWIPS - MARGIN_TWIPS,
-                               inner_w - 2 * MARGIN_TWIPS, inner_h - TOP_STRIP_TWIPS));
-    const int strip_h = TOP_STRIP_TWIPS - 2 * MARGIN_TWIPS;
+    DS->setGeometry(twips_rect(kMarginTwips, kTopStripTwips - kMarginTwips,
+                               inner_w - 2 * kMarginTwips, inner_h - kTopStripTwips));
+    const int strip_h = kTopStripTwips - 2 * kMarginTwips;
     const int rege_w = 330;
-    REGE->setGeometry(twips_rect(inner_w - MARGIN_TWIPS - rege_w, 0, rege_w, strip_h + 15));
-    ETT0->setGeometry(twips_rect(MARGIN_TWIPS, 0, inner_w - 3 * MARGIN_TWIPS - rege_w, strip_h));
+    REGE->setGeometry(twips_rect(inner_w - kMarginTwips - rege_w, 0, rege_w, strip_h + 15));
+    ETT0->setGeometry(twips_rect(kMarginTwips, 0, inner_w - 3 * kMarginTwips - rege_w, strip_h));
     TXT->resize(TXT->sizeHint());
     TXT->move(DS->pos() + QPoint(twips_to_px(600), twips_to_px(240)));
 }
@@ -137,31 +142,31 @@ void UnitHydrographWindow::DESSIN_HU() {
     DS->setScale(-0.02 * d, top, 1.02 * d, -0.03 * top);
     drawAxes(d, top);
 
-    DS->setLineWidth(GRAPH_MAIN_LINE_WIDTH);
+    DS->setLineWidth(kGraphMainLineWidth);
     DS->moveTo(0.0, 0.0);
-    DS->polyline(hydrograph_points(s.HU_BV, PAS_ROND(s.TC_BV)), GRAPH_BLACK);
+    DS->polyline(hydrograph_points(s.HU_BV, PAS_ROND(s.TC_BV)), kGraphBlack);
     DS->setLineWidth(1);
     if (with_sb) {
         DS->moveTo(0.0, 0.0);
-        DS->polyline(hydrograph_points(s.HU_SB, PAS_ROND(s.TC_SB)), GRAPH_RED);
+        DS->polyline(hydrograph_points(s.HU_SB, PAS_ROND(s.TC_SB)), kGraphRed);
     }
     drawLegend(d, top);
     drawTitle(top);
 }
 
 void UnitHydrographWindow::drawAxes(double d, double top) {
-    DS->line(0.0, 0.0, 1.02 * d, 0.0, GRAPH_AXIS_GREY);
-    DS->line(0.0, 0.0, 0.0, top, GRAPH_AXIS_GREY);
+    DS->line(0.0, 0.0, 1.02 * d, 0.0, kGraphAxisGrey);
+    DS->line(0.0, 0.0, 0.0, top, kGraphAxisGrey);
     for (int j = 0; j <= 50; ++j) {
         const double t = 0.02 * d * j;
-        DS->line(t, 0.02 * top, t, -0.02 * top, GRAPH_AXIS_GREY);
+        DS->line(t, 0.02 * top, t, -0.02 * top, kGraphAxisGrey);
     }
 }
 
 void UnitHydrographWindow::drawLegend(double d, double top) {
-    DS->fillBox(0.0, top, 0.02 * d, 0.75 * top, GRAPH_BLUE);
-    const QString legend = table_text(ctx.texts, 83, 1);
-    DS->setForeColour(GRAPH_BLUE);
+    DS->fillBox(0.0, top, 0.02 * d, 0.75 * top, kGraphBlue);
+    const QString legend = table_text(ctx.texts, kNetRainLegend);
+    DS->setForeColour(kGraphBlue);
     const double y = top - DS->textHeight(legend);
     DS->moveTo(d / 25.0, y);
     DS->print(legend);
@@ -175,8 +180,8 @@ void UnitHydrographWindow::drawTitle(double top) {
     const ProjectState& s = ctx.state;
     const double right = DS->scaleRight();
     const double line_h = DS->textHeight("X");
-    const QString title = table_text(ctx.texts, 82, 7);
-    DS->setForeColour(GRAPH_BLUE);
+    const QString title = table_text(ctx.texts, kPeakTitle);
+    DS->setForeColour(kGraphBlue);
     DS->moveTo(right - 1.1 * DS->textWidth(title + "XX"), top);
     DS->print(title);
 
@@ -187,9 +192,9 @@ void UnitHydrographWindow::drawTitle(double top) {
         DS->moveTo(right - 1.05 * DS->textWidth(text), top - row * line_h + 0.1 * line_h);
         DS->print(text);
     };
-    version_line(1, s.TC_BV, s.QMAX_HU_BV, GRAPH_BLACK);
-    if (any_subbasin_active(s)) version_line(2, s.TC_SB, s.QMAX_HU_SB, GRAPH_RED);
-    DS->setForeColour(GRAPH_BLACK);
+    version_line(1, s.TC_BV, s.QMAX_HU_BV, kGraphBlack);
+    if (any_subbasin_active(s)) version_line(2, s.TC_SB, s.QMAX_HU_SB, kGraphRed);
+    DS->setForeColour(kGraphBlack);
 }
 
 void UnitHydrographWindow::drawTimeAreaBars(const std::vector<TimeAreaBar>& bars) {

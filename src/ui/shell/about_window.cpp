@@ -6,6 +6,7 @@
 #include "ui/platform/table_text.h"
 #include "ui/platform/twips.h"
 #include "ui/shell/centred_window.h"
+#include "ui/shell/menu_texts.h"
 #include "ui/shell/pictures.h"
 
 #include <QLabel>
@@ -16,12 +17,20 @@ namespace kalven {
 
 namespace {
 
-constexpr int WIDTH = 5100;   // twips
-constexpr int HEIGHT = 7605;  // twips
+constexpr int kWidth = 5100;   // twips
+constexpr int kHeight = 7605;  // twips
 
-QString joined_texts(const TextTable& texts, int16_t first, int16_t last) {
+// The two paragraphs run over several records each, field 1 of every record.
+constexpr TextRef kFirstParagraph{710, 1};
+constexpr TextRef kFirstParagraphEnd{715, 1};
+constexpr TextRef kSecondParagraph{716, 1};
+constexpr TextRef kSecondParagraphEnd{720, 1};
+constexpr TextRef kVersion{721, 1};
+constexpr TextRef kCredits{722, 1};
+
+QString joined_texts(const TextTable& texts, TextRef first, TextRef last) {
     std::string text;
-    for (int16_t r = first; r <= last; ++r) text += texts.TEXTE(r, 1);
+    for (TextRef r = first; r.record <= last.record; r = r.plusRecord(1)) text += texts.TEXTE(r);
     return QString::fromStdString(text);
 }
 
@@ -36,32 +45,33 @@ W* passive(W* widget) {
 
 AboutWindow::AboutWindow(AppContext& context)
     : ChildWindow(context, "Prima3"),
-      IMAG_F(passive(new PictureBox(pictures::ABOUT_FR, this))),
-      IMAG_E(passive(new PictureBox(pictures::ABOUT_EN, this))) {
+      IMAG_F(passive(new PictureBox(pictures::kAboutFr, this))),
+      IMAG_E(passive(new PictureBox(pictures::kAboutEn, this))) {
     setObjectName("Prima3");
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(twips_size(WIDTH, HEIGHT));
-    const bool english = ctx.texts.TEXTE(2, 1) == "Catchment";
+    setFixedSize(twips_size(kWidth, kHeight));
+    const bool english = ctx.texts.TEXTE(kCatchmentMenu) == "Catchment";
     IMAG_F->setGeometry(rect());
     IMAG_E->setGeometry(rect());
     IMAG_F->setVisible(!english);
     IMAG_E->setVisible(english);
-    LOGO[0] = passive(new PictureBox(pictures::LOGO_DROP, this));
-    LOGO[1] = passive(new PictureBox(pictures::LOGO_WAVE, this));
+    LOGO[0] = passive(new PictureBox(pictures::kLogoDrop, this));
+    LOGO[1] = passive(new PictureBox(pictures::kLogoWave, this));
     LOGO[0]->setGeometry(twips_rect(300, 6660, 690, 690));
-    LOGO[1]->setGeometry(twips_rect(WIDTH - 990, 6660, 690, 690));
+    LOGO[1]->setGeometry(twips_rect(kWidth - 990, 6660, 690, 690));
     createTexts();
 }
 
-// Texts: 710 to 715 joined, 716 to 720 joined, 721, 722 (twips positions on the pale panel).
+// Texts: the two paragraphs, the version and the credits (twips positions on the pale panel).
 void AboutWindow::createTexts() {
     const TextTable& t = ctx.texts;
-    const QString texts[4] = {joined_texts(t, 710, 715), joined_texts(t, 716, 720),
-                              table_text(t, 721, 1), table_text(t, 722, 1)};
-    const QRect places[4] = {twips_rect(240, 3420, WIDTH - 480, 1560),
-                             twips_rect(240, 5040, WIDTH - 480, 1500),
-                             twips_rect(1080, 6660, WIDTH - 2160, 330),
-                             twips_rect(1080, 7000, WIDTH - 2160, 480)};
+    const QString texts[4] = {joined_texts(t, kFirstParagraph, kFirstParagraphEnd),
+                              joined_texts(t, kSecondParagraph, kSecondParagraphEnd), table_text(t, kVersion),
+                              table_text(t, kCredits)};
+    const QRect places[4] = {twips_rect(240, 3420, kWidth - 480, 1560),
+                             twips_rect(240, 5040, kWidth - 480, 1500),
+                             twips_rect(1080, 6660, kWidth - 2160, 330),
+                             twips_rect(1080, 7000, kWidth - 2160, 480)};
     const int pointSizes[4] = {9, 8, 9, 8};
     for (int i = 0; i < 4; ++i) {
         TXT[i] = passive(new QLabel(texts[i], this));
@@ -78,7 +88,7 @@ void AboutWindow::createTexts() {
 
 void AboutWindow::framed(QMdiSubWindow& frame) {
     frame.setWindowFlags(Qt::SubWindow | Qt::FramelessWindowHint);
-    frame.setFixedSize(twips_size(WIDTH, HEIGHT));
+    frame.setFixedSize(twips_size(kWidth, kHeight));
     CENTRE_FEN(frame, ctx.services);
 }
 

@@ -13,13 +13,20 @@
 #include "ui/runoff/unit_hydrograph_window.h"
 #include "ui/shell/change_notifications.h"
 #include "ui/shell/file_command_support.h"
+#include "ui/shell/menu_texts.h"
 
 namespace kalven {
 
 namespace {
 
+constexpr TextRef kPathsLeaveOutlineMessage{15, 1};
+constexpr TextRef kPathsLeaveOutlineTitle{15, 2};
+constexpr TextRef kCatchmentSaveAsTitle{16, 1};
+constexpr TextRef kCatchmentOpenTitle{16, 2};
+
 FileKind catchment_kind(AppContext& ctx) {
-    return FileKind{16, "BSN", ctx.state.FILTRE_BSN, 3, SavedFile::Catchment};
+    return FileKind{kCatchmentSaveAsTitle, kCatchmentOpenTitle, "BSN", ctx.state.FILTRE_BSN, kCatchmentSaveItem,
+                    SavedFile::Catchment};
 }
 
 // The windows open on the old catchment start over, in this order, then the two
@@ -34,7 +41,8 @@ void show_loaded_catchment(AppContext& ctx) {
 void warn_about_paths(AppContext& ctx) {
     if (ctx.state.CHEM_OK == VRAI) return;
     ctx.services.beep();
-    ctx.services.message(table_text(ctx.texts, 15, 1), table_text(ctx.texts, 15, 2), MessageIcon::Exclamation);
+    ctx.services.message(table_text(ctx.texts, kPathsLeaveOutlineMessage),
+                         table_text(ctx.texts, kPathsLeaveOutlineTitle), MessageIcon::Exclamation);
 }
 
 void catchment_ready(AppContext& ctx) {

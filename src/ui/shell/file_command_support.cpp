@@ -10,14 +10,17 @@ namespace kalven {
 
 namespace {
 
-QString text(const AppContext& ctx, int16_t record, int16_t field) {
-    return table_text(ctx.texts, record, field);
-}
+constexpr TextRef kWrongSignatureMessage{18, 1};
+constexpr TextRef kNameEllipsis{18, 2};  // stands for the left-out middle of a shortened file name
+constexpr TextRef kWriteErrorPrefix{19, 1};
+constexpr TextRef kReadErrorPrefix{19, 2};
+
+QString text(const AppContext& ctx, TextRef ref) { return table_text(ctx.texts, ref); }
 
 // Its own files first, then text files and all files.
-FileDialogRequest dialog_request(const AppContext& ctx, const FileKind& kind, int16_t titleField) {
+FileDialogRequest dialog_request(const AppContext& ctx, const FileKind& kind, TextRef title) {
     FileDialogRequest request;
-    request.title = text(ctx, kind.dialogTitles, titleField);
+    request.title = text(ctx, title);
     request.defaultExtension = kind.extension;
     request.filter = QString::fromStdString(kind.filter + ctx.state.FILTRE_TXT + ctx.state.FILTRE_TOUS);
     request.filterIndex = 1;
@@ -32,14 +35,14 @@ std::optional<std::string> path_of(const std::optional<QString>& chosen) {
 }  // namespace
 
 std::optional<std::string> ask_path_to_open(AppContext& ctx, const FileKind& kind) {
-    FileDialogRequest request = dialog_request(ctx, kind, 2);
+    FileDialogRequest request = dialog_request(ctx, kind, kind.openTitle);
     request.fileMustExist = true;
     return path_of(ctx.services.openFile(request));
 }
 
 std::optional<std::string> ask_path_to_save(AppContext& ctx, const FileKind& kind,
                                             const std::string& current) {
-    FileDialogRequest request = dialog_request(ctx, kind, 1);
+    FileDialogRequest request = dialog_request(ctx, kind, kind.saveAsTitle);
     request.fileName = QString::fromStdString(current);
     request.overwritePrompt = true;
     return path_of(ctx.services.saveFile(request));
@@ -49,17 +52,16 @@ void report_load_failure(AppContext& ctx, const FileStatus& status) {
     ctx.services.setBusy(false);
     if (status.error == FileError::WrongSignature) {
         ctx.services.beep();
-        ctx.services.message(text(ctx, 18, 1), QString(), MessageIcon::Critical);
+        ctx.services.message(text(ctx, kWrongSignatureMessage), QString(), MessageIcon::Critical);
         return;
     }
-    ctx.services.message(text(ctx, 19, 2) + QString::fromStdString(status.description), QString(),
+    ctx.services.message(text(ctx, kReadErrorPrefix) + QString::fromStdString(status.description), QString(),
                          MessageIcon::Exclamation);
 }
 
 void show_saved_file(AppContext& ctx, const FileKind& kind, const std::string& path) {
-    const std::string shortName = NOM_COURT(path, ctx.texts.TEXTE(18, 2));
-    ctx.shell.setSaveItem(kind.file, text(ctx, kind.saveCaption, 1) + QString::fromStdString(shortName),
-                          true);
+    const std::string shortName = NOM_COURT(path, ctx.texts.TEXTE(kNameEllipsis));
+    ctx.shell.setSaveItem(kind.file, text(ctx, kind.saveCaption) + QString::fromStdString(shortName), true);
 }
 
 bool write_with_report(AppContext& ctx, const FileKind& kind,
@@ -68,9 +70,9 @@ bool write_with_report(AppContext& ctx, const FileKind& kind,
     const FileStatus status = write();
     ctx.services.setBusy(false);
     if (status.ok()) return true;
-    ctx.services.message(text(ctx, 19, 1) + QString::fromStdString(status.description), QString(),
+    ctx.services.message(text(ctx, kWriteErrorPrefix) + QString::fromStdString(status.description), QString(),
                          MessageIcon::Exclamation);
-    ctx.shell.setSaveItem(kind.file, text(ctx, kind.saveCaption, 1), false);
+    ctx.shell.setSaveItem(kind.file, text(ctx, kind.saveCaption), false);
     return false;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/state/file_status.h"
+#include "core/text/text_table.h"
 #include "ui/platform/shell.h"
 
 #include <QString>
@@ -17,10 +18,11 @@ struct AppContext;
 
 // One kind of file as its commands see it.
 struct FileKind {
-    int16_t dialogTitles;   // record whose field 1 titles Save As and field 2 Load
+    TextRef saveAsTitle;
+    TextRef openTitle;
     QString extension;      // default extension, without the dot
     std::string filter;     // its own filter piece, offered first
-    int16_t saveCaption;    // record whose field 1 is the Save item's bare caption
+    TextRef saveCaption;    // the Save item's bare caption
     SavedFile file;         // whose Save item names the file
 };
 

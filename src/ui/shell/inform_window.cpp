@@ -17,12 +17,15 @@ namespace kalven {
 namespace {
 
 // Twips: the "+" button in the top-left corner, the text box below it.
-constexpr int BUTTON_SIDE = 255;
-constexpr int TEXT_TOP = 255;
-constexpr int TEXT_MARGIN_HEIGHT = 260;
-constexpr int TEXT_MARGIN_WIDTH = 30;
-constexpr int START_WIDTH = 9000;
-constexpr int START_HEIGHT = 6600;
+constexpr int kButtonSide = 255;
+constexpr int kTextTop = 255;
+constexpr int kTextMarginHeight = 260;
+constexpr int kTextMarginWidth = 30;
+constexpr int kStartWidth = 9000;
+constexpr int kStartHeight = 6600;
+
+// The captions of the eight help-page buttons: four fields of this record, then of the next.
+constexpr TextRef kHelpPageButtons{198, 1};
 
 }  // namespace
 
@@ -36,12 +39,12 @@ InformWindow::InformWindow(AppContext& context)
     setWindowTitle("Information - Aide");
     TH->setReadOnly(true);
     TH->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TH->move(twips_point(TEXT_MARGIN_WIDTH / 2, TEXT_TOP));
-    B_OPS->setGeometry(twips_rect(0, 0, BUTTON_SIDE, BUTTON_SIDE));
+    TH->move(twips_point(kTextMarginWidth / 2, kTextTop));
+    B_OPS->setGeometry(twips_rect(0, 0, kButtonSide, kButtonSide));
     connect(B_OPS, &QPushButton::clicked, this, &InformWindow::B_OPS_Click);
     createButtons();
     OPS->hide();
-    resize(twips_size(START_WIDTH, START_HEIGHT));
+    resize(twips_size(kStartWidth, kStartHeight));
 }
 
 void InformWindow::createButtons() {
@@ -51,13 +54,12 @@ void InformWindow::createButtons() {
     grid->setContentsMargins(4, 4, 4, 4);
     grid->setSpacing(2);
     for (int k = 0; k < 8; ++k) {
-        const int16_t record = k < 4 ? 198 : 199;
-        const int16_t field = static_cast<int16_t>(k % 4 + 1);
-        BHP[k] = new QPushButton(table_text(ctx.texts, record, field), OPS);
+        const TextRef caption = kHelpPageButtons.plusRecord(k / 4).plusField(k % 4);
+        BHP[k] = new QPushButton(table_text(ctx.texts, caption), OPS);
         grid->addWidget(BHP[k], k % 4, k / 4);
         connect(BHP[k], &QPushButton::clicked, this, [this, k] { BHP_Click(k); });
     }
-    OPS->move(twips_point(0, BUTTON_SIDE));
+    OPS->move(twips_point(0, kButtonSide));
     OPS->adjustSize();
 }
 
@@ -81,7 +83,7 @@ void InformWindow::BHP_Click(int k) {
 void InformWindow::unloadHandler() { ctx.state.OUV_INFORM = FAUX; }
 
 void InformWindow::framed(QMdiSubWindow& frame) {
-    frame.resize(twips_size(START_WIDTH, START_HEIGHT));
+    frame.resize(twips_size(kStartWidth, kStartHeight));
 }
 
 // The text box follows the window, unless it is minimised or too small to hold it.
@@ -90,8 +92,8 @@ void InformWindow::resizeEvent(QResizeEvent* event) {
     const QSize inner = event->size();
     if (frame() != nullptr && frame()->isMinimized()) return;
     if (px_to_twips(inner.height()) <= 100 || px_to_twips(inner.width()) <= 100) return;
-    TH->resize(twips_size(px_to_twips(inner.width()) - TEXT_MARGIN_WIDTH,
-                          px_to_twips(inner.height()) - TEXT_MARGIN_HEIGHT));
+    TH->resize(twips_size(px_to_twips(inner.width()) - kTextMarginWidth,
+                          px_to_twips(inner.height()) - kTextMarginHeight));
 }
 
 }  // namespace kalven

@@ -2,6 +2,7 @@
 #include "ui/shell/main_menus.h"
 
 #include "core/text/text_table.h"
+#include "ui/shell/menu_texts.h"
 
 #include <QMenuBar>
 
@@ -96,15 +97,53 @@ void create_tutorial_and_report_menus(QMenuBar& bar, MainMenus& m) {
     m.MEP = item(m.PLOT, "Mise en page - imprimer");
 }
 
+constexpr TextRef kGeometryItem{2, 2};
+constexpr TextRef kCharacteristicsItem{2, 3};
+constexpr TextRef kCatchmentOpenItem{2, 4};
+constexpr TextRef kCatchmentSaveAsItem{3, 2};
+constexpr TextRef kNewCatchmentItem{3, 3};
+constexpr TextRef kRainMenu{4, 1};
+constexpr TextRef kRainDefinitionItem{4, 2};
+constexpr TextRef kRainOpenItem{4, 3};
+constexpr TextRef kRainSaveAsItem{5, 2};
+constexpr TextRef kNewRainItem{5, 3};
+constexpr TextRef kHydrographMenu{6, 1};
+constexpr TextRef kUnitItem{6, 2};
+constexpr TextRef kTotalItem{6, 3};
+constexpr TextRef kWindowMenu{7, 1};
+constexpr TextRef kArrangeMenu{7, 2};
+constexpr TextRef kCascadeItem{7, 3};
+constexpr TextRef kTileHorizontallyItem{7, 4};
+constexpr TextRef kTileVerticallyItem{7, 5};
+constexpr TextRef kArrangeIconsItem{7, 6};
+constexpr TextRef kHelpItem{7, 7};
+constexpr TextRef kReportMenu{8, 1};
+constexpr TextRef kPrinterSetupItem{8, 2};
+constexpr TextRef kPageSetupItem{8, 3};
+constexpr TextRef kSubbasinMenu{9, 1};
+constexpr TextRef kNewSubbasinMenu{9, 2};
+constexpr TextRef kSubbasinCharacteristicsMenu{9, 3};
+constexpr TextRef kViewSubbasinsMenu{9, 4};
+constexpr TextRef kViewActiveItem{10, 1};
+constexpr TextRef kViewAllItem{10, 2};
+constexpr TextRef kActivationMenu{10, 3};
+constexpr TextRef kDeleteSubbasinMenu{10, 4};
+constexpr TextRef kTutorialMenu{424, 1};
+constexpr TextRef kCatchmentTutorialItem{424, 2};
+constexpr TextRef kRainTutorialItem{424, 3};
+constexpr TextRef kMuskingumItem{649, 1};
+constexpr TextRef kRoutedItem{649, 2};
+// The sub-basin items of every sub-basin submenu, one field per sub-basin from 1.
+constexpr TextRef kSubbasinItems{11, 1};
+
 struct Caption {
     QAction* action;
-    int16_t record;
-    int16_t field;
+    TextRef text;
 };
 
 void set_captions(std::initializer_list<Caption> captions, const TextTable& texts) {
     for (const Caption& c : captions) {
-        c.action->setText(table_text(texts, c.record, c.field));
+        c.action->setText(table_text(texts, c.text));
     }
 }
 
@@ -122,30 +161,34 @@ MainMenus create_main_menus(QMenuBar& bar) {
 }
 
 void set_menu_captions(MainMenus& m, const TextTable& texts) {
-    set_captions({{m.BASSIN_M->menuAction(), 2, 1}, {m.BAS_GEO, 2, 2}, {m.BAS_CAR, 2, 3},
-                  {m.BAS_CH, 2, 4}, {m.BAS_SFICH, 3, 1}, {m.BAS_SAV, 3, 2}, {m.BAS_NEW, 3, 3},
-                  {m.MUSKI, 649, 1}},
+    set_captions({{m.BASSIN_M->menuAction(), kCatchmentMenu}, {m.BAS_GEO, kGeometryItem},
+                  {m.BAS_CAR, kCharacteristicsItem}, {m.BAS_CH, kCatchmentOpenItem},
+                  {m.BAS_SFICH, kCatchmentSaveItem}, {m.BAS_SAV, kCatchmentSaveAsItem},
+                  {m.BAS_NEW, kNewCatchmentItem}, {m.MUSKI, kMuskingumItem}},
                  texts);
-    set_captions({{m.SOUS_BASSIN_M->menuAction(), 9, 1}, {m.NEW_SB_M->menuAction(), 9, 2},
-                  {m.CARA_SB_M->menuAction(), 9, 3}, {m.VOIR_SB_M->menuAction(), 9, 4},
-                  {m.VOIR_SB[0], 10, 1}, {m.VOIR_SB[5], 10, 2}, {m.ACT_SB_M->menuAction(), 10, 3},
-                  {m.SUP_SB_M->menuAction(), 10, 4}},
+    set_captions({{m.SOUS_BASSIN_M->menuAction(), kSubbasinMenu}, {m.NEW_SB_M->menuAction(), kNewSubbasinMenu},
+                  {m.CARA_SB_M->menuAction(), kSubbasinCharacteristicsMenu},
+                  {m.VOIR_SB_M->menuAction(), kViewSubbasinsMenu}, {m.VOIR_SB[0], kViewActiveItem},
+                  {m.VOIR_SB[5], kViewAllItem}, {m.ACT_SB_M->menuAction(), kActivationMenu},
+                  {m.SUP_SB_M->menuAction(), kDeleteSubbasinMenu}},
                  texts);
     for (int16_t i = 1; i <= 4; ++i) {
-        set_captions({{m.NEW_SB[i], 11, i}, {m.CARA_SB[i], 11, i}, {m.VOIR_SB[i], 11, i},
-                      {m.ACT_SB[i], 11, i}, {m.SUP_SB[i], 11, i}},
+        const TextRef item = kSubbasinItems.plusField(i - 1);
+        set_captions({{m.NEW_SB[i], item}, {m.CARA_SB[i], item}, {m.VOIR_SB[i], item}, {m.ACT_SB[i], item},
+                      {m.SUP_SB[i], item}},
                      texts);
     }
-    set_captions({{m.PLUIE_M->menuAction(), 4, 1}, {m.PLU_DEF, 4, 2}, {m.PLU_CH, 4, 3},
-                  {m.PLU_SFICH, 5, 1}, {m.PLU_SAV, 5, 2}, {m.PLU_NEW, 5, 3},
-                  {m.HYDRO_M->menuAction(), 6, 1}, {m.HYD_UNIT, 6, 2}, {m.HYD_TOT, 6, 3},
-                  {m.HYD_ACH, 649, 2}},
+    set_captions({{m.PLUIE_M->menuAction(), kRainMenu}, {m.PLU_DEF, kRainDefinitionItem}, {m.PLU_CH, kRainOpenItem},
+                  {m.PLU_SFICH, kRainSaveItem}, {m.PLU_SAV, kRainSaveAsItem}, {m.PLU_NEW, kNewRainItem},
+                  {m.HYDRO_M->menuAction(), kHydrographMenu}, {m.HYD_UNIT, kUnitItem}, {m.HYD_TOT, kTotalItem},
+                  {m.HYD_ACH, kRoutedItem}},
                  texts);
-    set_captions({{m.FENE->menuAction(), 7, 1}, {m.AIDE_M, 7, 7}, {m.ORDE->menuAction(), 7, 2},
-                  {m.ORD_CAS, 7, 3}, {m.ORD_HOR, 7, 4}, {m.ORD_VER, 7, 5}, {m.ORD_ICO, 7, 6},
-                  {m.SCEN->menuAction(), 424, 1}, {m.SCENA_BSB, 424, 2}, {m.SCENA_PLU, 424, 3},
-                  {m.SCENA_MUSK, 649, 1}, {m.PLOT->menuAction(), 8, 1}, {m.CONF_IMP, 8, 2},
-                  {m.MEP, 8, 3}},
+    set_captions({{m.FENE->menuAction(), kWindowMenu}, {m.AIDE_M, kHelpItem}, {m.ORDE->menuAction(), kArrangeMenu},
+                  {m.ORD_CAS, kCascadeItem}, {m.ORD_HOR, kTileHorizontallyItem}, {m.ORD_VER, kTileVerticallyItem},
+                  {m.ORD_ICO, kArrangeIconsItem}, {m.SCEN->menuAction(), kTutorialMenu},
+                  {m.SCENA_BSB, kCatchmentTutorialItem}, {m.SCENA_PLU, kRainTutorialItem},
+                  {m.SCENA_MUSK, kMuskingumItem}, {m.PLOT->menuAction(), kReportMenu},
+                  {m.CONF_IMP, kPrinterSetupItem}, {m.MEP, kPageSetupItem}},
                  texts);
 }
 

@@ -11,6 +11,12 @@
 
 namespace kalven {
 
+namespace {
+
+constexpr TextRef kMainCaption{1, 1};
+
+}  // namespace
+
 MainWindow::MainWindow(ProjectState& state, const TextTable& texts, Services& services)
     : area_(new QMdiArea),
       windows_(*area_),
@@ -25,7 +31,7 @@ MainWindow::MainWindow(ProjectState& state, const TextTable& texts, Services& se
     setWindowState(Qt::WindowMaximized);
 
     build_filters(state, texts);
-    setWindowTitle(table_text(texts, 1, 1));
+    setWindowTitle(table_text(texts, kMainCaption));
     set_menu_captions(menus_, texts);
     INIT_ETAT(state, texts);
     connectCommands();

@@ -7,7 +7,7 @@ void MainWindow::BASSIN_M_Click() {
     const ProjectState& s = ctx_.state;
     // Only New catchment disables Save As again.
     if (s.GEO_FINIE != FAUX) menus_.BAS_SAV->setEnabled(true);
-    menus_.BAS_GEO->setEnabled(s.ETAT_GEO != 4);
+    menus_.BAS_GEO->setEnabled(s.ETAT_GEO != GeoMode::Animating);
 }
 
 void MainWindow::SOUS_BASSIN_M_Click() {

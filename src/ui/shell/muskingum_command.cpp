@@ -12,7 +12,7 @@ void MainWindow::MUSKI_Click() { MUSK_START(); }
 // MUSK_START: a new channel starting at the outlet; the geometry window draws it.
 void MainWindow::MUSK_START() {
     ProjectState& s = ctx_.state;
-    s.ETAT_GEO = 6;
+    s.ETAT_GEO = GeoMode::Channel;
     s.PT_CANAL.assign(31, PointCanal{});
     s.Q_ACH.assign(1, 0.0f);
     s.NB_PT_CANAL = 0;

@@ -11,6 +11,7 @@
 #include "ui/runoff/flood_hydrograph_window.h"
 #include "ui/runoff/unit_hydrograph_window.h"
 #include "ui/shell/change_notifications.h"
+#include "ui/shell/menu_texts.h"
 
 #include <QPointer>
 
@@ -19,13 +20,13 @@ namespace kalven {
 void MainWindow::NEW_BASSIN() {
     ProjectState& s = ctx_.state;
     s.FICH_BSN.clear();
-    menus_.BAS_SFICH->setText(table_text(ctx_.texts, 3, 1));
+    menus_.BAS_SFICH->setText(table_text(ctx_.texts, kCatchmentSaveItem));
     menus_.BAS_SFICH->setEnabled(false);
     windows_.load<GeometryWindow>().plane().clear();
 
     // A running flow-path or isochrone animation sees the stop request and ends.
-    if (s.ETAT_GEO == 4) {
-        s.ETAT_GEO = 3;
+    if (s.ETAT_GEO == GeoMode::Animating) {
+        s.ETAT_GEO = GeoMode::StopRequested;
         QPointer<MainWindow> alive(this);
         ctx_.services.processEvents();
         if (alive.isNull()) return;

@@ -9,12 +9,12 @@ namespace kalven {
 void load_pictures();
 
 namespace pictures {
-inline const QString SPLASH_FR = ":/pictures/splash_fr.svg";
-inline const QString SPLASH_EN = ":/pictures/splash_en.svg";
-inline const QString ABOUT_FR = ":/pictures/about_fr.svg";
-inline const QString ABOUT_EN = ":/pictures/about_en.svg";
-inline const QString LOGO_DROP = ":/pictures/logo_drop.svg";
-inline const QString LOGO_WAVE = ":/pictures/logo_wave.svg";
+inline const QString kSplashFr = ":/pictures/splash_fr.svg";
+inline const QString kSplashEn = ":/pictures/splash_en.svg";
+inline const QString kAboutFr = ":/pictures/about_fr.svg";
+inline const QString kAboutEn = ":/pictures/about_en.svg";
+inline const QString kLogoDrop = ":/pictures/logo_drop.svg";
+inline const QString kLogoWave = ":/pictures/logo_wave.svg";
 }  // namespace pictures
 
 }  // namespace kalven

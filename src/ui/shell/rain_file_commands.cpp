@@ -2,19 +2,23 @@
 
 #include "core/runoff/losses.h"
 #include "core/state/rain_file.h"
-#include "ui/platform/services.h"
-#include "ui/runoff/scs_table_window.h"
-#include "ui/runoff/rain_editor.h"
-#include "ui/shell/file_command_support.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
+#include "ui/platform/services.h"
+#include "ui/runoff/rain_editor.h"
+#include "ui/runoff/scs_table_window.h"
+#include "ui/shell/file_command_support.h"
+#include "ui/shell/menu_texts.h"
 
 namespace kalven {
 
 namespace {
 
+constexpr TextRef kRainSaveAsTitle{17, 1};
+constexpr TextRef kRainOpenTitle{17, 2};
+
 FileKind rain_kind(AppContext& ctx) {
-    return FileKind{17, "PLU", ctx.state.FILTRE_PLU, 5, SavedFile::Rain};
+    return FileKind{kRainSaveAsTitle, kRainOpenTitle, "PLU", ctx.state.FILTRE_PLU, kRainSaveItem, SavedFile::Rain};
 }
 
 // The windows drawn from the old rain go; the raw-rain window reopens on the new one.

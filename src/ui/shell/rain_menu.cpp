@@ -5,6 +5,7 @@
 #include "ui/platform/table_text.h"
 #include "ui/runoff/scs_table_window.h"
 #include "ui/runoff/rain_editor.h"
+#include "ui/shell/menu_texts.h"
 
 namespace kalven {
 
@@ -30,7 +31,7 @@ void MainWindow::PLU_CH_Click() { CHARGE_PLU(); }
 // The comment of the rain is kept; the rain windows start again from the defaults.
 void MainWindow::PLU_NEW_Click() {
     ctx_.state.FICH_PLU.clear();
-    menus_.PLU_SFICH->setText(table_text(ctx_.texts, 5, 1));
+    menus_.PLU_SFICH->setText(table_text(ctx_.texts, kRainSaveItem));
     menus_.PLU_SFICH->setEnabled(false);
     windows_.unload<RainEditor>();
     windows_.unload<ScsTableWindow>();

@@ -6,11 +6,17 @@
 
 namespace kalven {
 
+namespace {
+
+constexpr TextRef kPrinterSetupTitle{149, 3};
+
+}  // namespace
+
 // A new printer ends the document in progress; the page-setup window is closed so that it
 // measures the new page when it opens again.
 void MainWindow::CONF_IMP_Click() {
     PrinterSetupRequest request;
-    request.title = table_text(ctx_.texts, 149, 3);
+    request.title = table_text(ctx_.texts, kPrinterSetupTitle);
     if (!ctx_.services.printerSetup(request)) return;
     ctx_.services.printer().endDoc();
 }

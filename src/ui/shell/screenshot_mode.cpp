@@ -12,7 +12,7 @@ namespace kalven {
 
 namespace {
 
-constexpr int SETTLE_MS = 1200;  // lets windows paint before they are grabbed
+constexpr int kSettleMs = 1200;  // lets windows paint before they are grabbed
 
 QWidget* top_level(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -47,12 +47,12 @@ void grab_main(Program& program, const QString& folder) {
 
 void schedule_screenshots(Program& program, const QString& folder) {
     QDir().mkpath(folder);
-    QTimer::singleShot(SETTLE_MS, [&program, folder] {
+    QTimer::singleShot(kSettleMs, [&program, folder] {
         QWidget* splash = top_level("PRIMA2");
         if (splash == nullptr) return;
         splash->grab().save(QDir(folder).filePath("splash.png"));
         click(*splash);
-        QTimer::singleShot(SETTLE_MS, [&program, folder] { grab_main(program, folder); });
+        QTimer::singleShot(kSettleMs, [&program, folder] { grab_main(program, folder); });
     });
 }
 

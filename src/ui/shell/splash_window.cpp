@@ -13,18 +13,18 @@
 namespace kalven {
 
 namespace {
-constexpr int WIDTH = 7680;   // twips
-constexpr int HEIGHT = 4740;  // twips
+constexpr int kWidth = 7680;   // twips
+constexpr int kHeight = 4740;  // twips
 }  // namespace
 
 SplashWindow::SplashWindow(ProjectState& state, const Services& services, bool english)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
-      IMAG_E(new PictureBox(pictures::SPLASH_EN, this)),
+      IMAG_E(new PictureBox(pictures::kSplashEn, this)),
       state_(state) {
     setObjectName("PRIMA2");
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(twips_size(WIDTH, HEIGHT));
+    setFixedSize(twips_size(kWidth, kHeight));
     state_.ATTENTE_INTRO = VRAI;
     CENTRE_FEN(*this, services);
     IMAG_E->setGeometry(rect());
@@ -34,7 +34,7 @@ SplashWindow::SplashWindow(ProjectState& state, const Services& services, bool e
 
 void SplashWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint_picture(painter, pictures::SPLASH_FR, rect());
+    paint_picture(painter, pictures::kSplashFr, rect());
 }
 
 void SplashWindow::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include "core/text/settings.h"
 #include "ui/platform/services.h"
 #include "ui/shell/about_window.h"
+#include "ui/shell/menu_texts.h"
 #include "ui/shell/pictures.h"
 #include "ui/shell/splash_window.h"
 
@@ -17,7 +18,7 @@ namespace kalven {
 
 namespace {
 
-constexpr int FATAL_STATUS = 1;
+constexpr int kFatalStatus = 1;
 
 // The settings' messages in order, each without a title; the working folder becomes current.
 bool take_settings(ProjectState& state, Services& services, const std::filesystem::path& file,
@@ -79,15 +80,15 @@ void wait_for_splash(ProjectState& state, Services& services, QPointer<SplashWin
 
 bool DEMARRAGE(Program& program, Services& services, const std::filesystem::path& settingsFile) {
     load_pictures();
-    QApplication::setWindowIcon(QIcon(pictures::LOGO_DROP));
+    QApplication::setWindowIcon(QIcon(pictures::kLogoDrop));
     std::string reference;
     if (!take_settings(program.state, services, settingsFile, reference)) {
-        services.exitProgram(FATAL_STATUS);
+        services.exitProgram(kFatalStatus);
         return false;
     }
     open_texts(program.texts, services, reference + "KALVEN.TBL");
 
-    const bool english = program.texts.TEXTE(2, 1) == "Catchment";
+    const bool english = program.texts.TEXTE(kCatchmentMenu) == "Catchment";
     QPointer<SplashWindow> splash = new SplashWindow(program.state, services, english);
     splash->show();
     splash->activateWindow();

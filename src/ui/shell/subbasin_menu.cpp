@@ -44,7 +44,7 @@ void MainWindow::NEW_SB_Click(int i) {
 void MainWindow::CARA_SB_Click(int i) { windows_.show<SubbasinWindow>().REF(QString::number(i)); }
 
 // Shows sub-basins in BASSIN_G: selector 0 the active ones, i that one, -1 all (k = 5).
-void MainWindow::VOIR_SB_Click(int k) { AFF_SB(ctx_, k == 5 ? AFF_SB_ALL : k); }
+void MainWindow::VOIR_SB_Click(int k) { AFF_SB(ctx_, k == 5 ? kAllSubbasins : k); }
 
 // The item toggles its own check mark when triggered; the state follows it.
 void MainWindow::ACT_SB_Click(int i) {

@@ -17,7 +17,7 @@ struct ChannelOnSquare : ::testing::Test {
 };
 
 TEST_F(ChannelOnSquare, StartsAtTheOutlet) {
-    EXPECT_EQ(s.ETAT_GEO, 6);
+    EXPECT_EQ(s.ETAT_GEO, GeoMode::Channel);
     EXPECT_EQ(s.NB_PT_CANAL, 1);
     EXPECT_EQ(s.PT_CANAL.size(), 31u);
     EXPECT_EQ(s.PT_CANAL[0].x, 10);
@@ -63,7 +63,7 @@ TEST_F(ChannelOnSquare, RemovingPointsLeavesTheNetworkLength) {
     EXPECT_EQ(s.PT_CANAL[1].prec, 0);
     finish_channel(s);
     EXPECT_EQ(s.CANAL_FINI, VRAI);
-    EXPECT_EQ(s.ETAT_GEO, 2);
+    EXPECT_EQ(s.ETAT_GEO, GeoMode::Complete);
 }
 
 TEST(Channel, LoadedCatchmentWithoutItsBoxWouldLetTheChannelThrough) {

@@ -69,7 +69,7 @@ TEST(PtValide, RefusesPointsOffThePlaneAndRepeats) {
         s.PTS_CONTOUR[2] = {c.x, c.y};
         EXPECT_EQ(PT_VALIDE(s), c.expected) << c.x << "," << c.y;
     }
-    s.ETAT_GEO = 1;  // network mode looks at the nodes instead
+    s.ETAT_GEO = GeoMode::Network;  // network mode looks at the nodes instead
     s.NOEUDS[0] = {10, 10, 0, 0.0f};
     s.NOEUDS[1] = {10, 10, 0, 0.0f};
     s.NB_NOEUDS = 1;

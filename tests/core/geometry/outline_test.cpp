@@ -27,7 +27,7 @@ TEST(AjContour, SquareAllowsClosingFromTheThirdPoint) {
     EXPECT_FLOAT_EQ(s.PERIMETRE, 80.0f);
     EXPECT_EQ(s.PTS_CONTOUR.size(), 5u);
     EXPECT_EQ(s.PTS_CONTOUR[4], (PointContour{10, 10}));
-    EXPECT_EQ(s.ETAT_GEO, 1);
+    EXPECT_EQ(s.ETAT_GEO, GeoMode::Network);
     EXPECT_EQ(s.NB_NOEUDS, 1);
     EXPECT_EQ(s.NOEUDS[0].x, 10);
     EXPECT_EQ(s.NOEUDS[0].y, 10);
@@ -87,7 +87,7 @@ TEST(FermeContour, CrossingClosingEdgeKeepsTheOutlineOpen) {
                        {{20, 20}, {30, 20}, {30, 30}, {10, 30}, {10, 10}, {40, 10}, {40, 25}});
     EXPECT_EQ(close_outline(s).outcome, EditOutcome::ClosingEdgeCrossing);
     EXPECT_EQ(s.NB_CONTOUR, 7);
-    EXPECT_EQ(s.ETAT_GEO, 0);
+    EXPECT_EQ(s.ETAT_GEO, GeoMode::Outline);
     EXPECT_TRUE(SUP_CONTOUR(s));
     EXPECT_TRUE(AJ_CONTOUR(s, edit, 35, 15).accepted());
     EXPECT_TRUE(close_outline(s).accepted());

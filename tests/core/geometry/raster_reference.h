@@ -18,7 +18,7 @@ inline ReferenceRaster reference_raster(const ProjectState& s, const GeometryEdi
     for (int x = 1; x <= s.DIM_SURF; x += 2) {
         for (int y = 1; y <= s.DIM_SURF; y += 2) {
             if (!PT_INTERIEUR(s, box, x, y)) continue;
-            if (out.cells.size() == std::size_t(MAX_MAILLES)) {
+            if (out.cells.size() == std::size_t(kMaxRasterCells)) {
                 out.outcome = RasterOutcome::TooManyCells;
                 return out;
             }

@@ -48,7 +48,7 @@ ProjectState branched_catchment() {
     if (RATTACHE(s, [](int32_t) { return true; }, [](int32_t) {}) != AttachOutcome::Done)
         throw std::logic_error("not attached");
     s.GEO_FINIE = VRAI;
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     return s;
 }
 

@@ -29,7 +29,7 @@ TEST_P(Chain, FloodCarriesTheNetRainOnTheCatchment) {
     s.PAS_PLUIE = GetParam().rain_step;
     test::set_raw_rain(s, {10, 40, 80, 100, 60, 30, 0, 20});
     s.METH_PERTE = static_cast<int16_t>(LossMethod::W);
-    s.PARAM_PERTE[W_LOST_SHARE] = 40.0f;
+    s.PARAM_PERTE[kWLostShare] = 40.0f;
     PLUIE_NETTE(s);
     CALC_HU(s, true);
     CALC_HU(s, false);

@@ -47,16 +47,16 @@ INSTANTIATE_TEST_SUITE_P(
     Methods, LossExamples,
     ::testing::Values(
         // nint(2.5) = 2 both ways: loss plus net rain is 4, not 5; a step of 2 is all lost.
-        LossCase{"PhiHalves", LossMethod::Phi, {{PHI_LEVEL, 2.5f}}, {5, 2}, {{0, 2, 0, 2}, {0, 2, 0, 0}}},
+        LossCase{"PhiHalves", LossMethod::Phi, {{kPhiLevel, 2.5f}}, {5, 2}, {{0, 2, 0, 2}, {0, 2, 0, 0}}},
         // 70 % net on 15 units: the loss is nint(4.5) = 4.
-        LossCase{"WShare", LossMethod::W, {{W_LOST_SHARE, 30.0f}}, {15}, {{0, 0, 4, 11}}},
-        LossCase{"ModifiedWInitialOnly", LossMethod::ModifiedW, {{MW_INITIAL_LOSS, 7.0f}}, {5, 5, 5},
+        LossCase{"WShare", LossMethod::W, {{kWLostShare, 30.0f}}, {15}, {{0, 0, 4, 11}}},
+        LossCase{"ModifiedWInitialOnly", LossMethod::ModifiedW, {{kMwInitialLoss, 7.0f}}, {5, 5, 5},
                  {{5, 0, 0, 0}, {2, 0, 0, 3}, {0, 0, 0, 5}}},
         LossCase{"ModifiedWAllThree", LossMethod::ModifiedW,
-                 {{MW_INITIAL_LOSS, 7.0f}, {MW_PHI_LEVEL, 1.0f}, {MW_LOST_SHARE, 50.0f}}, {5, 5, 5},
+                 {{kMwInitialLoss, 7.0f}, {kMwPhiLevel, 1.0f}, {kMwLostShare, 50.0f}}, {5, 5, 5},
                  {{5, 0, 0, 0}, {2, 1, 1, 1}, {0, 1, 2, 2}}},
         // CN 99.99 and no initial loss: S is 0.0254 mm, nearly everything runs off.
-        LossCase{"ScsNearlyImpervious", LossMethod::Scs, {{SCS_CURVE_NUMBER, 99.99f}}, {50, 30, 80},
+        LossCase{"ScsNearlyImpervious", LossMethod::Scs, {{kScsCurveNumber, 99.99f}}, {50, 30, 80},
                  {{0, 0, 0, 50}, {0, 0, 0, 30}, {0, 0, 0, 80}}},
         // An unknown method leaves every loss and the net rain at 0.
         LossCase{"UnknownMethod", static_cast<LossMethod>(7), {}, {40}, {{0, 0, 0, 0}}}),
@@ -68,7 +68,7 @@ TEST(Losses, ScsStepRoundingIsNotCarriedOver) {
     // to more than half a unit.
     ProjectState s = test::rain_state();
     s.METH_PERTE = static_cast<int16_t>(LossMethod::Scs);
-    s.PARAM_PERTE[SCS_CURVE_NUMBER] = 30.0f;
+    s.PARAM_PERTE[kScsCurveNumber] = 30.0f;
     test::set_raw_rain(s, {40, 15});
     PLUIE_NETTE(s);
     const auto rows = scs_table_rows(s);
@@ -84,8 +84,8 @@ TEST(Losses, ScsStepRoundingIsNotCarriedOver) {
 TEST(Losses, ScsTableFollowsTheMethod) {
     ProjectState s = test::rain_state();
     s.METH_PERTE = static_cast<int16_t>(LossMethod::Scs);
-    s.PARAM_PERTE[SCS_CURVE_NUMBER] = 70.0f;
-    s.PARAM_PERTE[SCS_INITIAL_LOSS] = 30.0f;  // 5 mm at 1/6 mm per unit
+    s.PARAM_PERTE[kScsCurveNumber] = 70.0f;
+    s.PARAM_PERTE[kScsInitialLoss] = 30.0f;  // 5 mm at 1/6 mm per unit
     test::set_raw_rain(s, {60, 100, 80, 20});
     PLUIE_NETTE(s);
     const auto rows = scs_table_rows(s);
@@ -116,7 +116,7 @@ TEST(Losses, ScaleChangeMattersOnlyForScs) {
     ProjectState s = test::rain_state();
     test::set_raw_rain(s, {50, 50, 50});
     s.METH_PERTE = static_cast<int16_t>(LossMethod::Phi);
-    s.PARAM_PERTE[PHI_LEVEL] = 20.0f;
+    s.PARAM_PERTE[kPhiLevel] = 20.0f;
     PLUIE_NETTE(s);
     const int16_t phi_net = s.SOM_P_NETTE;
     s.ECH_PLUIE = 1;
@@ -124,7 +124,7 @@ TEST(Losses, ScaleChangeMattersOnlyForScs) {
     EXPECT_EQ(s.SOM_P_NETTE, phi_net);
 
     s.METH_PERTE = static_cast<int16_t>(LossMethod::Scs);
-    s.PARAM_PERTE[SCS_CURVE_NUMBER] = 80.0f;
+    s.PARAM_PERTE[kScsCurveNumber] = 80.0f;
     s.ECH_PLUIE = 2;
     PLUIE_NETTE(s);
     const int16_t scs_net = s.SOM_P_NETTE;
@@ -141,15 +141,15 @@ TEST(LossParameters, StoredAndShownValues) {
         double shown;
         float stored;
     } cases[] = {
-        {PHI_LEVEL, 2, 3, 50.0, 50.0f},         // mm/h on 0-100 mm/h: the same number of units
-        {PHI_LEVEL, 1, 3, 5.0, 50.0f},          // 5 mm/h is half of the 0-10 mm/h scale
-        {MW_PHI_LEVEL, 3, 3, 250.0, 25.0f},
-        {W_LOST_SHARE, 2, 3, 70.0, 30.0f},      // 70 % net is 30 % lost
-        {MW_LOST_SHARE, 0, 0, 100.0, 0.0f},
-        {MW_INITIAL_LOSS, 2, 3, 5.0, 30.0f},    // 5 mm over 600 s steps at 100 mm/h full scale
-        {SCS_INITIAL_LOSS, 2, 7, 5.0, 5.0f},    // 5 mm over 1 h steps
-        {SCS_INITIAL_LOSS, 1, 0, 0.5, 300.0f},
-        {SCS_CURVE_NUMBER, 0, 0, 75.5, 75.5f},
+        {kPhiLevel, 2, 3, 50.0, 50.0f},  // mm/h on 0-100 mm/h: the same number of units
+        {kPhiLevel, 1, 3, 5.0, 50.0f},   // 5 mm/h is half of the 0-10 mm/h scale
+        {kMwPhiLevel, 3, 3, 250.0, 25.0f},
+        {kWLostShare, 2, 3, 70.0, 30.0f},      // 70 % net is 30 % lost
+        {kMwLostShare, 0, 0, 100.0, 0.0f},
+        {kMwInitialLoss, 2, 3, 5.0, 30.0f},  // 5 mm over 600 s steps at 100 mm/h full scale
+        {kScsInitialLoss, 2, 7, 5.0, 5.0f},  // 5 mm over 1 h steps
+        {kScsInitialLoss, 1, 0, 0.5, 300.0f},
+        {kScsCurveNumber, 0, 0, 75.5, 75.5f},
     };
     for (const auto& c : cases) {
         ProjectState s = test::rain_state();
@@ -163,18 +163,18 @@ TEST(LossParameters, StoredAndShownValues) {
 
 TEST(LossParameters, StoredValuesKeepTheirUnitsWhenTheScaleChanges) {
     ProjectState s = test::rain_state();
-    const float phi = stored_loss_parameter(s, PHI_LEVEL, 40.0);
-    const float initial = stored_loss_parameter(s, SCS_INITIAL_LOSS, 3.0);
+    const float phi = stored_loss_parameter(s, kPhiLevel, 40.0);
+    const float initial = stored_loss_parameter(s, kScsInitialLoss, 3.0);
     s.ECH_PLUIE = 1;
-    EXPECT_FLOAT_EQ(shown_loss_parameter(s, PHI_LEVEL, phi), 4.0f);
+    EXPECT_FLOAT_EQ(shown_loss_parameter(s, kPhiLevel, phi), 4.0f);
     s.PAS_PLUIE = 6;  // 1800 s instead of 600 s
-    EXPECT_FLOAT_EQ(shown_loss_parameter(s, SCS_INITIAL_LOSS, initial), 0.9f);
+    EXPECT_FLOAT_EQ(shown_loss_parameter(s, kScsInitialLoss, initial), 0.9f);
 }
 
 TEST(LossParameters, NoScaleOrStepStoresZero) {
     ProjectState s;  // no factors, no steps
-    EXPECT_EQ(stored_loss_parameter(s, PHI_LEVEL, 10.0), 0.0f);
-    EXPECT_EQ(stored_loss_parameter(s, SCS_INITIAL_LOSS, 10.0), 0.0f);
+    EXPECT_EQ(stored_loss_parameter(s, kPhiLevel, 10.0), 0.0f);
+    EXPECT_EQ(stored_loss_parameter(s, kScsInitialLoss, 10.0), 0.0f);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ ProjectState previous_state() {
     s.COMMENT_BSN = "before";
     s.TC_BV = 120;
     s.TC_SB = 90;
-    s.ETAT_GEO = 1;
+    s.ETAT_GEO = GeoMode::Network;
     return s;
 }
 
@@ -147,7 +147,7 @@ TEST(CatchmentFile, ReadsEveryFieldAndResetsTheTravelTimes) {
     ProjectState s = previous_state();
     ASSERT_TRUE(decode_catchment(current_fixture(), s).ok());
     ProjectState want = expected_state();
-    want.ETAT_GEO = 2;
+    want.ETAT_GEO = GeoMode::Complete;
     want.GEO_FINIE = VRAI;
     want.generation = 1;
     expect_same_catchment(s, want);

@@ -185,7 +185,7 @@ ProjectState studied_state() {
     s.CG_X = s.CG_Y = 12.0f;
     for (BasinRecord& bv : s.BV) bv = BasinRecord{VRAI, VRAI, 9.0f, 9.0f, 7, 7, 9, 3, 0x00FF00, 55.0f};
     s.TC_BV = s.TC_SB = 600;
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     s.UNITE = 3.0f;
     return s;
 }
@@ -225,7 +225,7 @@ TEST(Defaults, NewCatchmentResetsTheCatchmentOnly) {
     EXPECT_EQ(s.BV[0].TYPE_LIT, 2);
     EXPECT_EQ(s.UNITE, 25.0f);
     EXPECT_EQ(s.TC_BV + s.TC_SB, 0);
-    EXPECT_EQ(s.ETAT_GEO, 0);
+    EXPECT_EQ(s.ETAT_GEO, GeoMode::Outline);
     EXPECT_EQ(s.generation, generation + 1);
 
     EXPECT_EQ(s.FICH_PLU, "/data/storm.PLU");

@@ -76,10 +76,10 @@ TEST_F(SafeFile, AFailedSaveLeavesThePreviousFileIntact) {
     s.COMMENT_BSN = "previous";
     ASSERT_TRUE(ECRIT_BSN(s, path("A.BSN")).ok());
     const Bytes before = read("A.BSN");
-    s.COMMENT_BSN.assign(MAX_COMMENT_BYTES + 1, 'x');
+    s.COMMENT_BSN.assign(kMaxCommentBytes + 1, 'x');
     EXPECT_EQ(ECRIT_BSN(s, path("A.BSN")).error, FileError::TooLong);
     EXPECT_EQ(read("A.BSN"), before);
-    s.COMMENT_PLU.assign(MAX_COMMENT_BYTES + 1, 'x');
+    s.COMMENT_PLU.assign(kMaxCommentBytes + 1, 'x');
     write("A.PLU", Bytes{7});
     EXPECT_EQ(ECRIT_PLU(s, path("A.PLU")).error, FileError::TooLong);
     EXPECT_EQ(read("A.PLU"), Bytes{7});

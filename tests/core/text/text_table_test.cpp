@@ -65,6 +65,18 @@ TEST(TextTable, MarksOnTheRecordBytes) {
     EXPECT_EQ(table.LIT_ENREG(10), "???");
 }
 
+// A named reference reads the same field, and its runs step along fields and records.
+TEST(TextTable, NamedReferencesAndTheirRuns) {
+    TextTable table;
+    table.OUVRE_TEXTES(write_table("runs.tbl", {"A1\xAC" "A2\xAC" "A3", "B1\xAC" "B2"}).string());
+    constexpr TextRef first{1, 1};
+    EXPECT_EQ(table.TEXTE(first), "A1");
+    EXPECT_EQ(table.TEXTE(first.plusField(2)), "A3");
+    EXPECT_EQ(table.TEXTE(first.plusRecord(1)), "B1");
+    EXPECT_EQ(table.TEXTE(first.plusRecord(1).plusField(1)), "B2");
+    EXPECT_EQ(table.TEXTE(first.plusField(3)), "???");
+}
+
 TEST(TextTable, NumbersReadByTheDecimalReader) {
     TextTable table;
     table.OUVRE_TEXTES(write_table("numbers.tbl", {"Forest\xAC" "0.35", "  12.5 m"}).string());

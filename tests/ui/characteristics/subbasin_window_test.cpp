@@ -102,18 +102,18 @@ private slots:
         QVERIFY(!menus(app).CARA_SB[1]->isEnabled());
         QVERIFY(!menus(app).VOIR_SB[5]->isEnabled());
         menus(app).NEW_SB[1]->trigger();
-        QCOMPARE(app.state.ETAT_GEO, int16_t(5));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::PlacingOutlet);
         QCOMPARE(g.label(2)->text(), app.text(28, 2) + "1");
         QCOMPARE(g.plane().pointer(), PointerShape::FourWay);
         pressFinish(g);  // Finish does nothing while the outlet is awaited
-        QCOMPARE(app.state.ETAT_GEO, int16_t(5));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::PlacingOutlet);
 
         clickAt(g.plane(), 26.2, 25.9);
         const ProjectState& s = app.state;
         QCOMPARE(s.BV[1].DEFINI, VRAI);
         QCOMPARE(s.BV[1].ACTIF, VRAI);
         QCOMPARE(s.BV[1].COULEUR, kGreen);
-        QCOMPARE(s.ETAT_GEO, int16_t(2));
+        QCOMPARE(s.ETAT_GEO, GeoMode::Complete);
         QCOMPARE(g.label(2)->text(), app.text(22, 1));
         QVERIFY(s.BV[1].NB_MAILLES > 0);
         QVERIFY(s.TC_SB > 0);
@@ -147,11 +147,11 @@ private slots:
         clickAt(g.plane(), 15, 15);  // downstream of sub-basin 1 on its branch
         QCOMPARE(app.services.messageTexts(), QStringList{app.text(28, 1)});
         QCOMPARE(app.services.messages.back().icon, MessageIcon::None);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(5));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::PlacingOutlet);
         QCOMPARE(app.state.BV[2].DEFINI, int16_t(0));
         clickAt(g.plane(), 26, 14);  // on the tributary
         QCOMPARE(app.state.BV[2].DEFINI, VRAI);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         QVERIFY(membershipConsistent(app.state));
     }
 
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(app.main->windows().loaded<SubbasinWindow>() == nullptr);
         QCOMPARE(app.state.OUV_S_BAS_C, int16_t(0));
         QCOMPARE(app.state.BV[1].DEFINI, int16_t(0));
-        QCOMPARE(app.state.ETAT_GEO, int16_t(0));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Outline);
         clickAt(g.plane(), 12, 12);  // the outlet of a new outline, not a sub-basin
         QCOMPARE(app.state.NB_CONTOUR, int16_t(1));
         QCOMPARE(app.state.BV[2].DEFINI, int16_t(0));
@@ -405,7 +405,7 @@ private slots:
             clickAt(g.plane(), coordinate(random), coordinate(random));
             if (app.state.BV[n].DEFINI != 0) ++placed;
             QVERIFY(membershipConsistent(app.state));
-            QVERIFY(app.state.ETAT_GEO == 2 || app.state.ETAT_GEO == 5);
+            QVERIFY(app.state.ETAT_GEO == GeoMode::Complete || app.state.ETAT_GEO == GeoMode::PlacingOutlet);
         }
         QVERIFY(placed > 0);
     }
@@ -425,7 +425,7 @@ private slots:
         int defined = 0;
         for (int n = 1; n <= 4; ++n) defined += app.state.BV[n].DEFINI != 0;
         QCOMPARE(defined, 1);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         QVERIFY(membershipConsistent(app.state));
     }
 
@@ -447,7 +447,7 @@ private slots:
         QVERIFY(app.main->windows().loaded<GeometryWindow>() == nullptr);
         QCOMPARE(app.state.BV[1].DEFINI, VRAI);
         QCOMPARE(app.services.busyChanges.back(), false);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         // Shown again, the window is idle and paints the sub-basin on demand.
         openSubbasinMenu(app);
         menus(app).VOIR_SB[1]->trigger();
@@ -460,14 +460,14 @@ private slots:
         drawBranchedCatchment(app);
         chooseNew(app, 1);
         QVERIFY(app.main->windows().unload<GeometryWindow>());
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         app.main->BAS_GEO_CLICK();
         GeometryWindow& g = *app.main->windows().loaded<GeometryWindow>();
         clickAt(g.plane(), 26, 26);  // no longer an outlet
         QCOMPARE(app.state.BV[1].DEFINI, int16_t(0));
         const int yields = app.services.processEventsCalls;
         QTest::mouseClick(g.finishButton(), Qt::LeftButton);  // Finish works again: the flow paths
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         QVERIFY(app.services.processEventsCalls >= yields + app.state.BV[0].NB_MAILLES);
     }
 
@@ -483,7 +483,7 @@ private slots:
         pressFinish(g);  // the flow-path animation yields once per cell
         app.services.onProcessEvents = nullptr;
         QVERIFY(asked);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         QCOMPARE(g.finishButton()->text(), app.text(22, 2));
         QCOMPARE(app.services.beeps, 1);
     }

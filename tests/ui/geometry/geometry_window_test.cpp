@@ -80,7 +80,7 @@ private slots:
         clickAt(g.plane(), 10, 30);
         QCOMPARE(g.label(0)->text(), QString("04"));
         pressFinish(g);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(1));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Network);
         QCOMPARE(app.state.BV[0].NB_MAILLES, int16_t(100));
         QCOMPARE(app.state.PERIMETRE, 80.0f);
         QCOMPARE(app.state.CG_X, 20.0f);
@@ -123,12 +123,12 @@ private slots:
         QCOMPARE(app.services.beeps, 0);
         pressFinish(g);
         QCOMPARE(app.services.beeps, 1);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(0));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Outline);
         QTest::keyClick(&g.plane(), Qt::Key_Backspace);
         QCOMPARE(app.state.NB_CONTOUR, int16_t(6));
         QCOMPARE(g.label(0)->text(), QString("06"));
         pressFinish(g);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(1));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Network);
         QCOMPARE(app.services.beeps, 1);
     }
 
@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(app.state.NB_DENSE, int16_t(202));
         QCOMPARE(app.state.GEO_FINIE, VRAI);
         QCOMPARE(app.state.BSN_PRET, VRAI);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         QVERIFY(app.main->menus().MUSKI->isEnabled());
         QCOMPARE(g.finishButton()->text(), app.text(22, 2));
         QVERIFY(g.isochroneButton()->isVisible());
@@ -192,7 +192,7 @@ private slots:
         pressFinish(g);
         app.services.onProcessEvents = nullptr;
         QCOMPARE(app.state.GEO_FINIE, VRAI);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         QCOMPARE(app.state.BV[0].NB_MAILLES, int16_t(10000));
     }
 
@@ -211,7 +211,7 @@ private slots:
         QVERIFY(g.finishButton()->isHidden());
         QCOMPARE(g.label(2)->text(), app.text(21, 6));
         QCOMPARE(app.state.GEO_FINIE, FAUX);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(1));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Network);
     }
 
     void flowPathsStoppedHalfway() {
@@ -220,14 +220,14 @@ private slots:
         drawSquareCatchment(g);
         pressFinish(g);  // the whole animation
         const int fullGreen = countPixels(g.plane(), kGreen);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         int calls = 0;
         app.services.onProcessEvents = [&] {
             if (++calls == 50) {
-                QCOMPARE(app.state.ETAT_GEO, int16_t(4));
+                QCOMPARE(app.state.ETAT_GEO, GeoMode::Animating);
                 QCOMPARE(g.finishButton()->text(), app.text(22, 4));
                 pressFinish(g);
-                QCOMPARE(app.state.ETAT_GEO, int16_t(3));
+                QCOMPARE(app.state.ETAT_GEO, GeoMode::StopRequested);
             }
         };
         pressFinish(g);
@@ -235,7 +235,7 @@ private slots:
         const int halfGreen = countPixels(g.plane(), kGreen);
         QVERIFY(halfGreen > 0);
         QVERIFY(halfGreen < fullGreen);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         QCOMPARE(g.finishButton()->text(), app.text(22, 2));
         QVERIFY(g.isochroneButton()->isEnabled());
         QCOMPARE(g.plane().colourAt(20, 20), 0xFF0000);  // the network drawn over the paths
@@ -267,7 +267,7 @@ private slots:
         app.services.onProcessEvents = nullptr;
         GeometryWindow* now = app.main->windows().loaded<GeometryWindow>();
         QVERIFY(now != nullptr);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(0));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Outline);
         QCOMPARE(app.state.NB_CONTOUR, int16_t(0));
         QCOMPARE(app.state.GEO_FINIE, FAUX);
         QVERIFY(now->finishButton()->isHidden());
@@ -291,7 +291,7 @@ private slots:
         QTest::qWait(1);
         QVERIFY(app.main->windows().loaded<GeometryWindow>() == nullptr);
         QCOMPARE(app.state.OUV_BASSIN_G, FAUX);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));  // the menu may open it again
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);  // the menu may open it again
         app.main->BAS_GEO_CLICK();
         QVERIFY(app.main->windows().loaded<GeometryWindow>() != nullptr);
     }
@@ -301,7 +301,7 @@ private slots:
         GeometryWindow& g = openGeometry(app);
         drawSquareCatchment(g);
         QTest::mouseClick(g.isochroneButton(), Qt::LeftButton);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         QCOMPARE(g.label(2)->text(), app.text(22, 1));
         const VelocityTables tables = velocity_tables(app.state);
         int matching = 0;
@@ -340,7 +340,7 @@ private slots:
         };
         pressFinish(g);
         app.services.onProcessEvents = nullptr;
-        QCOMPARE(app.state.ETAT_GEO, int16_t(0));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Outline);
         QCOMPARE(app.state.BV[0].NB_MAILLES, int16_t(0));
         QVERIFY(g.finishButton()->isHidden());
         drawSquare(g);
@@ -367,7 +367,7 @@ private slots:
         pressFinish(g);
         QTest::mouseClick(g.isochroneButton(), Qt::LeftButton);
         app.services.onProcessEvents = nullptr;
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         QCOMPARE(app.state.NB_NOEUDS, before.NB_NOEUDS);
     }
 
@@ -376,7 +376,7 @@ private slots:
         GeometryWindow& g = openGeometry(app);
         drawSquareCatchment(g);
         app.main->MUSK_START();
-        QCOMPARE(app.state.ETAT_GEO, int16_t(6));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Channel);
         QCOMPARE(g.finishButton()->text(), app.text(21, 5));
         QVERIFY(!g.finishButton()->isEnabled());
         QVERIFY(!g.isochroneButton()->isEnabled());
@@ -395,7 +395,7 @@ private slots:
         const float network = app.state.BV[0].LONG_RESEAU;
         pressFinish(g);
         QCOMPARE(app.state.CANAL_FINI, VRAI);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         QCOMPARE(app.state.BV[0].LONG_RESEAU, network);
         QVERIFY(g.isochroneButton()->isEnabled());
         QVERIFY(countPixels(g.plane(), 0x00FF00) > 0);  // the channel from the outlet

@@ -58,7 +58,7 @@ void drawValley(ProjectState& s) {
         throw std::logic_error("not attached");
     }
     s.GEO_FINIE = VRAI;
-    s.ETAT_GEO = 2;
+    s.ETAT_GEO = GeoMode::Complete;
     s.TC_BV = 0;
     s.TC_SB = 0;
     CALC_HU(s, true);

@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(app.state.HU_BV, saved.HU_BV);
         QCOMPARE(app.state.HU_SB, saved.HU_SB);
         QCOMPARE(app.state.GEO_FINIE, VRAI);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(2));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Complete);
         QCOMPARE(app.state.BSN_PRET, VRAI);
         QVERIFY(app.main->menus().MUSKI->isEnabled());
         QCOMPARE(app.main->menus().BAS_SFICH->text(), savedCaption(app, 3, file));
@@ -431,7 +431,7 @@ private slots:
         choose(app.main->menus().BASSIN_M, app.main->menus().BAS_NEW);
         loadCatchment(app, file);
         choose(app.main->menus().BASSIN_M, app.main->menus().MUSKI);
-        QCOMPARE(app.state.ETAT_GEO, int16_t(6));
+        QCOMPARE(app.state.ETAT_GEO, GeoMode::Channel);
         GeometryWindow* g = app.main->windows().loaded<GeometryWindow>();
         QVERIFY(g != nullptr);
         clickAt(g->plane(), 20, 15);  // inside the square: refused with two beeps

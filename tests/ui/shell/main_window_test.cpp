@@ -92,7 +92,7 @@ private slots:
 
     void completeGeometryMenuRules() {
         state_.GEO_FINIE = VRAI;
-        state_.ETAT_GEO = 4;
+        state_.ETAT_GEO = GeoMode::Animating;
         state_.BV[2].DEFINI = 1;
         state_.BV[2].ACTIF = VRAI;
         state_.SOM_P_NETTE = 5;

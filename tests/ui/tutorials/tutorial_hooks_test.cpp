@@ -89,7 +89,7 @@ private slots:
         press(g.finishButton());
         // What the main window's Muskingum command does before the student draws.
         ProjectState& s = bench.state;
-        s.ETAT_GEO = 6;
+        s.ETAT_GEO = GeoMode::Channel;
         s.PT_CANAL.assign(31, PointCanal{});
         s.PT_CANAL[0] = PointCanal{s.PTS_CONTOUR[0].x, s.PTS_CONTOUR[0].y};
         s.NB_PT_CANAL = 1;
