@@ -87,8 +87,8 @@ TEST_P(MalformedInput, OneLineAndStatusTwo) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, MalformedInput, ::testing::ValuesIn(kCases), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Each, MalformedInput, ::testing::ValuesIn(kCases), [](const auto& row) {
+    std::string name = row.param.name;
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;

@@ -61,8 +61,8 @@ TEST_P(Refusals, StopWithStatusTwoAndOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryReason, Refusals, ::testing::ValuesIn(kCases),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& row) {
+                             std::string name = row.param.name;
                              for (char& ch : name)
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"RecordNumberZero", "1\tok\n0\ttext\n", "record numbers start at 1"},
         Refusal{"RecordDefinedTwice", "1\tok\n1\tagain\n", "record 1: record defined twice"},
         Refusal{"NoTab", "1\tok\n5 text\n", "no tab after the record number"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Refusal>& row) { return std::string(row.param.name); });
 
 TEST(TableSource, AcceptsARecordOfExactly80BytesOnceConverted) {
     std::string text;

@@ -94,7 +94,9 @@ TEST(ExuSb, SquaredDistanceAgainstATenthOfThePlane) {
     for (const auto& c : cases) {
         const OutletChoice choice = EXU_SB(s, 1, c.x, c.y);
         EXPECT_EQ(choice.outcome, c.outcome) << c.x << ", " << c.y;
-        if (c.outcome == OutletOutcome::Chosen) EXPECT_EQ(choice.point, 3);
+        if (c.outcome == OutletOutcome::Chosen) {
+            EXPECT_EQ(choice.point, 3);
+        }
     }
     ProjectState small = hand_network();
     small.DIM_SURF = 50;  // threshold 5: 2.2 units (4.84) accepted, 2.3 (5.29) refused

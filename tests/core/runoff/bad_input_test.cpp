@@ -51,7 +51,9 @@ void expect_rain_consistent(const ProjectState& s) {
 void expect_curve(const std::vector<float>& v, bool ends_at_zero = true) {
     ASSERT_FALSE(v.empty());
     EXPECT_EQ(v.front(), 0.0f);
-    if (ends_at_zero) EXPECT_EQ(v.back(), 0.0f);
+    if (ends_at_zero) {
+        EXPECT_EQ(v.back(), 0.0f);
+    }
     for (const float x : v) ASSERT_TRUE(std::isfinite(x));
 }
 

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{0, 0, 0, 50}, {0, 0, 0, 30}, {0, 0, 0, 80}}},
         // An unknown method leaves every loss and the net rain at 0.
         LossCase{"UnknownMethod", static_cast<LossMethod>(7), {}, {40}, {{0, 0, 0, 0}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Losses, ScsStepRoundingIsNotCarriedOver) {
     // CN 30 (S = 592.7 mm), 1/6 mm per unit: each of the two steps runs off less

@@ -100,7 +100,9 @@ TEST_P(TableContents, HoldsEveryRequiredField) {
     for (const auto& r : required_texts()) {
         const auto text = table_.TEXTE(r.record, r.field);
         EXPECT_NE(text, "???") << where(r) << " is missing";
-        if (r.kind != "block") EXPECT_FALSE(blank(text)) << where(r) << " is empty";
+        if (r.kind != "block") {
+            EXPECT_FALSE(blank(text)) << where(r) << " is empty";
+        }
     }
 }
 
@@ -117,7 +119,9 @@ TEST_P(TableContents, NumbersLieInTheirRanges) {
         const double value = judged_value(r.kind, number);
         EXPECT_GE(value, r.low) << where(r);
         EXPECT_LE(value, r.high) << where(r);
-        if (r.kind == "integer") EXPECT_EQ(number, std::trunc(number)) << where(r) << " is not whole";
+        if (r.kind == "integer") {
+            EXPECT_EQ(number, std::trunc(number)) << where(r) << " is not whole";
+        }
         if (r.kind == "seconds") {
             EXPECT_GT(number, previous_step) << where(r) << " is not longer than the step before it";
             previous_step = number;

@@ -4,6 +4,7 @@ kalven_ui_test(subbasin_window_test characteristics/subbasin_window_test.cpp)
 
 # Pictures of the sub-basins for the documentation; run by hand, not by CTest.
 add_executable(subbasin_screenshots characteristics/subbasin_screenshots.cpp)
+kalven_warnings(subbasin_screenshots)
 target_link_libraries(subbasin_screenshots PRIVATE kalven_ui_test_support)
 target_compile_definitions(subbasin_screenshots PRIVATE
   KALVEN_TABLE_DIR="${KALVEN_TABLE_DIR}"

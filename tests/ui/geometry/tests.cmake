@@ -3,6 +3,7 @@ kalven_ui_test(geometry_window_test geometry/geometry_window_test.cpp)
 
 # Not a test: draws a catchment and saves pictures of the windows (scripts/screenshot-windows.sh).
 add_executable(geometry_screenshots geometry/geometry_screenshots.cpp)
+kalven_warnings(geometry_screenshots)
 target_link_libraries(geometry_screenshots PRIVATE kalven_ui_test_support)
 target_compile_definitions(geometry_screenshots PRIVATE KALVEN_TABLE_DIR="${KALVEN_TABLE_DIR}")
 add_dependencies(geometry_screenshots kalven_tables)

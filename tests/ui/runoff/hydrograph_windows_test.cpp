@@ -252,9 +252,9 @@ private slots:
             app.state.CARAC_MODIF = pick(4) == 0 ? VRAI : FAUX;
             app.state.BV[1].ACTIF = pick(3) == 0 ? VRAI : FAUX;
             if (pick(2)) {
-                u.REF_X(codes[pick(codes.size())]);
+                u.REF_X(codes[pick(int(codes.size()))]);
             } else {
-                g.REF(codes[pick(codes.size())]);
+                g.REF(codes[pick(int(codes.size()))]);
             }
             for (float q : app.state.HTOT_BV) QVERIFY(std::isfinite(q) && q >= 0.0f);
             QVERIFY(std::isfinite(app.state.QMAX_HTOT));

@@ -344,7 +344,7 @@ private slots:
             case 2: releaseAt(w.plane(), x, y); break;
             case 3: {
                 const int m = pick(4);
-                confirmMethod(w, m, {{pick(7), texts[pick(texts.size())]}});
+                confirmMethod(w, m, {{pick(7), texts[pick(int(texts.size()))]}});
                 break;
             }
             case 4:

@@ -68,7 +68,7 @@ void drawValley(ProjectState& s) {
 void click(QAbstractButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
 
 // A convective storm of two hours drawn bar by bar, with SCS losses (Ia 5 mm, CN 75).
-void drawStorm(WindowApp& app, RainEditor& rain) {
+void drawStorm(RainEditor& rain) {
     const int bars[] = {10, 25, 45, 80, 100, 70, 50, 35, 20, 12, 6, 3};
     for (int i = 0; i < 12; ++i) dragTo(rain.plane(), i + 1.5, 5.0, i + 1.5, bars[i] + 0.5);
     click(rain.lossButton());
@@ -100,7 +100,7 @@ void shootStudy(const QString& folder, const std::string& language) {
     RainEditor& rain = app.main->windows().show<RainEditor>();
     place(rain, 0, 0, 640, 420);
     app.services.fixedNow = app.services.fixedNow.addSecs(2);
-    drawStorm(app, rain);
+    drawStorm(rain);
     save(rain, folder + "/runoff-rain-editor-scs" + suffix);
     click(rain.okButton());
     save(rain, folder + "/runoff-rain-editor-methods" + suffix);

@@ -5,6 +5,7 @@ kalven_ui_test(scs_table_window_test runoff/scs_table_window_test.cpp)
 
 # Pictures of the runoff windows for the documentation; run by hand, not by CTest.
 add_executable(runoff_screenshots runoff/runoff_screenshots.cpp)
+kalven_warnings(runoff_screenshots)
 target_link_libraries(runoff_screenshots PRIVATE kalven_ui_test_support)
 target_compile_definitions(runoff_screenshots PRIVATE
   KALVEN_TABLE_DIR="${KALVEN_TABLE_DIR}"
