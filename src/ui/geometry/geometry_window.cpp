@@ -99,6 +99,8 @@ void GeometryWindow::createControls() {
 
     for (int i = 0; i < 3; ++i) ETT[i] = new QLabel(this);
     ETT[0]->setStyleSheet("color: blue");
+    // The counter lies over ISOC and CARRE: they must take the clicks wherever it is.
+    ETT[0]->setAttribute(Qt::WA_TransparentForMouseEvents);
     ETT[1]->setAlignment(Qt::AlignCenter);
     ETT[2]->setWordWrap(true);
 
