@@ -233,6 +233,22 @@ std::vector<ButtonCase> buttonCases() {
     return cases;
 }
 
+struct TooltipCase {
+    const char* name;
+    std::function<QWidget*(WindowBench&)> reach;
+    int record, field;  // the tooltip's text
+};
+
+const std::vector<TooltipCase> kTooltipCases = {
+    {"geometry square", [](WindowBench& b) { return openGeometry(b).squareButton(); }, 800, 1},
+    {"help pages", [](WindowBench& b) { return b.windows.show<InformWindow>().B_OPS; }, 800, 2},
+    {"rain P", [](WindowBench& b) { return openRainEditor(b).parametersButton(); }, 801, 1},
+    {"rain F", [](WindowBench& b) { return openRainEditor(b).lossButton(); }, 801, 2},
+    {"rain C", [](WindowBench& b) { return openRainEditor(b).commentButton(); }, 801, 3},
+    {"characteristics i", [](WindowBench& b) { return b.windows.show<CharacteristicsWindow>().indicesButton(); }, 802, 1},
+    {"unit hydrograph c", [](WindowBench& b) { return b.windows.show<UnitHydrographWindow>().redrawButton(); }, 802, 2},
+};
+
 // What lies on top at the centre of the control, inside the frame of all windows.
 QWidget* widgetOnTop(WindowBench& bench, QWidget* control) {
     const QPoint centre = control->mapTo(&bench.area, control->rect().center());
@@ -271,6 +287,25 @@ private slots:
         const QPoint centre = control->rect().center();
         QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, centre);
         QVERIFY(c.ran(bench));
+    }
+
+    void shortCaptionsHaveTooltips_data() {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("language");
+        for (const char* language : {"fr", "en"})
+            for (std::size_t i = 0; i < kTooltipCases.size(); ++i)
+                QTest::addRow("%s %s", language, kTooltipCases[i].name) << int(i) << QString(language);
+    }
+
+    void shortCaptionsHaveTooltips() {
+        QFETCH(int, index);
+        QFETCH(QString, language);
+        const TooltipCase& c = kTooltipCases[std::size_t(index)];
+        WindowBench bench(50, language.toStdString());
+        const QWidget* button = c.reach(bench);
+        const QString expected = QString::fromStdString(bench.texts.TEXTE(int16_t(c.record), int16_t(c.field)));
+        QVERIFY(!expected.isEmpty() && expected != "???");
+        QCOMPARE(button->toolTip(), expected);
     }
 };
 
