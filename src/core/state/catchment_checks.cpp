@@ -14,11 +14,13 @@ bool strictly_within(float v, float lo, float hi) { return v > lo && v < hi; }
 bool within(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 FileStatus bad_value(const std::string& what, double v) {
-    return file_failure(FileError::BadValue, what + " = " + describe_number(v) + " is out of range");
+    const std::string detail = what + " = " + describe_number(v);
+    return file_failure(FileError::BadValue, detail + " is out of range", detail);
 }
 
 FileStatus bad_index(const std::string& what, long v) {
-    return file_failure(FileError::BadIndex, what + " = " + std::to_string(v) + " is outside its table");
+    const std::string detail = what + " = " + std::to_string(v);
+    return file_failure(FileError::BadIndex, detail + " is outside its table", detail);
 }
 
 std::string item(const char* table, std::size_t i, const char* field) {

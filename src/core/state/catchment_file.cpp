@@ -124,7 +124,8 @@ FileStatus encode_catchment(ProjectState& state, Bytes& out) {
         return file_failure(FileError::BadCount, "a table of the catchment is shorter than its bound");
     const std::string comment = utf8_to_cp1252_lossy(state.COMMENT_BSN.empty() ? " " : state.COMMENT_BSN);
     if (comment.size() > kMaxCommentBytes)
-        return file_failure(FileError::TooLong, "comment of " + std::to_string(comment.size()) + " bytes");
+        return file_failure(FileError::TooLong, "comment of " + std::to_string(comment.size()) + " bytes",
+                            std::to_string(comment.size()));
     if (state.COMMENT_BSN.empty()) state.COMMENT_BSN = " ";
     out.clear();
     ByteWriter writer(out);

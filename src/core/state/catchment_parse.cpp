@@ -12,13 +12,15 @@ constexpr std::size_t kSubbasinBytes = 28;
 
 FileStatus truncated(const ByteReader& in, std::size_t needed) {
     return file_failure(FileError::Truncated,
-                        "unexpected end of file: " + std::to_string(in.size()) +
-                            " bytes, at least " + std::to_string(needed) + " needed");
+                        "unexpected end of file: " + std::to_string(in.size()) + " bytes, at least " +
+                            std::to_string(needed) + " needed",
+                        std::to_string(in.size()) + " / " + std::to_string(needed));
 }
 
 FileStatus count_out_of_range(const char* name, long value, long bound) {
-    return file_failure(FileError::BadCount, std::string(name) + " = " + std::to_string(value) +
-                                                 " is outside 0.." + std::to_string(bound));
+    const std::string detail = std::string(name) + " = " + std::to_string(value);
+    return file_failure(FileError::BadCount, detail + " is outside 0.." + std::to_string(bound),
+                        detail + " (0.." + std::to_string(bound) + ")");
 }
 
 FileStatus read_signature(ByteReader& in, CatchmentData& d) {
@@ -34,7 +36,8 @@ FileStatus read_comment(ByteReader& in, CatchmentData& d) {
     if (!in.ok()) return truncated(in, in.offset() + 4);
     if (length < 0) return count_out_of_range("comment length", length, long(kMaxCommentBytes));
     if (std::size_t(length) > kMaxCommentBytes)
-        return file_failure(FileError::TooLong, "comment of " + std::to_string(length) + " bytes");
+        return file_failure(FileError::TooLong, "comment of " + std::to_string(length) + " bytes",
+                            std::to_string(length));
     if (!in.has(std::size_t(length))) return truncated(in, in.offset() + std::size_t(length));
     d.comment = in.text(std::size_t(length));
     return {};

@@ -21,13 +21,16 @@ enum class FileError {
 
 struct FileStatus {
     FileError error = FileError::None;
-    std::string description;  // empty on success; otherwise what went wrong, for the user
+    std::string description;  // empty on success; otherwise what went wrong, in English
+    // The names and numbers of the description alone (a field and its value, a path), which a
+    // window shows after a phrase of its own language; may be empty.
+    std::string detail;
 
     bool ok() const { return error == FileError::None; }
 };
 
-inline FileStatus file_failure(FileError error, std::string description) {
-    return FileStatus{error, std::move(description)};
+inline FileStatus file_failure(FileError error, std::string description, std::string detail = {}) {
+    return FileStatus{error, std::move(description), std::move(detail)};
 }
 
 // A number as a description shows it: 6 significant digits, "nan" and "inf" as such.

@@ -29,12 +29,15 @@ struct RainData {
 };
 
 FileStatus truncated(std::size_t size, std::size_t needed) {
-    return file_failure(FileError::Truncated, "unexpected end of file: " + std::to_string(size) +
-                                                  " bytes, at least " + std::to_string(needed) + " needed");
+    return file_failure(FileError::Truncated,
+                        "unexpected end of file: " + std::to_string(size) + " bytes, at least " +
+                            std::to_string(needed) + " needed",
+                        std::to_string(size) + " / " + std::to_string(needed));
 }
 
 FileStatus out_of_range(FileError error, const std::string& what, double v) {
-    return file_failure(error, what + " = " + describe_number(v) + " is out of range");
+    const std::string detail = what + " = " + describe_number(v);
+    return file_failure(error, detail + " is out of range", detail);
 }
 
 FileStatus parse_rain(std::span<const unsigned char> bytes, RainData& d) {
@@ -50,7 +53,8 @@ FileStatus parse_rain(std::span<const unsigned char> bytes, RainData& d) {
     if (!in.ok()) return truncated(bytes.size(), kHeaderBytes);
     if (length < 0) return out_of_range(FileError::BadCount, "comment length", length);
     if (std::size_t(length) > kMaxCommentBytes)
-        return file_failure(FileError::TooLong, "comment of " + std::to_string(length) + " bytes");
+        return file_failure(FileError::TooLong, "comment of " + std::to_string(length) + " bytes",
+                            std::to_string(length));
     if (!in.has(std::size_t(length))) return truncated(bytes.size(), kHeaderBytes + std::size_t(length));
     d.comment = in.text(std::size_t(length));
     return {};
@@ -91,7 +95,8 @@ std::size_t max_rain_file_bytes() { return kHeaderBytes + kMaxCommentBytes; }
 FileStatus encode_rain(ProjectState& state, Bytes& out) {
     const std::string comment = utf8_to_cp1252_lossy(state.COMMENT_PLU.empty() ? " " : state.COMMENT_PLU);
     if (comment.size() > kMaxCommentBytes)
-        return file_failure(FileError::TooLong, "comment of " + std::to_string(comment.size()) + " bytes");
+        return file_failure(FileError::TooLong, "comment of " + std::to_string(comment.size()) + " bytes",
+                            std::to_string(comment.size()));
     if (state.COMMENT_PLU.empty()) state.COMMENT_PLU = " ";
     out.clear();
     ByteWriter w(out);

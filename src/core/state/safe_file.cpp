@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 FileStatus system_failure(const std::error_code& ec, const std::string& path) {
-    return file_failure(FileError::System, ec.message() + ": " + path);
+    return file_failure(FileError::System, ec.message() + ": " + path, path);
 }
 
 FileStatus errno_failure(int err, const std::string& path) {

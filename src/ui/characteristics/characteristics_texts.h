@@ -9,6 +9,7 @@ inline constexpr TextRef kMeanSlopeLabel{31, 3};
 inline constexpr TextRef kLandCoverLabel{32, 3};
 inline constexpr TextRef kWatercourseHeading{50, 1};
 inline constexpr TextRef kWatercourseSlopeLabel{50, 2};
+inline constexpr TextRef kBedTypeLabel{51, 2};
 inline constexpr TextRef kApplyCaption{72, 4};
 
 // The size labels are put together from these pieces.

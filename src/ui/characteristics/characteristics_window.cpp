@@ -28,10 +28,10 @@ namespace {
 
 constexpr TextRef kCharacteristicsCaption{30, 1};
 constexpr TextRef kShapeIndicesCaption{72, 3};
+constexpr TextRef kShapeIndicesTip{802, 1};
 constexpr TextRef kSpatialUnitLabel{31, 1};
 constexpr TextRef kCatchmentHeading{31, 2};
 constexpr TextRef kSlopeReminder{50, 3};
-constexpr TextRef kBedTypeLabel{51, 2};
 constexpr TextRef kCommentHeading{71, 7};
 // The labels ETT(0..8), in order.
 constexpr TextRef kLabels[] = {kSpatialUnitLabel,     kCatchmentHeading, kMeanSlopeLabel,
@@ -108,6 +108,7 @@ void CharacteristicsWindow::createControls() {
 void CharacteristicsWindow::setCaptions() {
     setWindowTitle(text(kCharacteristicsCaption));
     INDIC->setText(text(kShapeIndicesCaption));
+    INDIC->setToolTip(text(kShapeIndicesTip));
     APPL->setText(text(kApplyCaption));
     for (int i = 0; i < 9; ++i) ETT[i]->setText(text(kLabels[i]));
 }

@@ -30,9 +30,10 @@ constexpr TextRef kSubbasinCaption{79, 1};  // followed by the sub-basin's lette
 constexpr TextRef kColourCaption{80, 1};
 constexpr TextRef kSubbasinHeading{79, 2};
 constexpr TextRef kSlopeReminder{79, 3};
-// The labels ETT(1..6), in order (ETT(0) is not used).
+// The labels ETT(1..7), in order (ETT(0) is not used).
 constexpr TextRef kLabels[] = {kSubbasinHeading,    kMeanSlopeLabel,        kLandCoverLabel,
-                               kWatercourseHeading, kWatercourseSlopeLabel, kSlopeReminder};
+                               kWatercourseHeading, kWatercourseSlopeLabel, kSlopeReminder,
+                               kBedTypeLabel};
 
 constexpr int kLetterGrey = 0xC0C0C0;  // 0x00BBGGRR
 
@@ -90,6 +91,7 @@ void SubbasinWindow::layoutControls() {
     grid->addWidget(ETT[5], 5, 0);
     grid->addWidget(T_JR, 5, 1);
     grid->addWidget(ETT[6], 6, 0, 1, 3);
+    grid->addWidget(ETT[7], 7, 0);
     grid->addWidget(LRC, 7, 1, 1, 2);
     grid->addWidget(ETR[4], 8, 1, 1, 2);
     for (int i = 0; i < 3; ++i) grid->addWidget(ETR[std::size_t(i)], 9 + i, 0, 1, 3);

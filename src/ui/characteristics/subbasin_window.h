@@ -79,7 +79,7 @@ private:
     QLabel* I_COLOR = nullptr;
     std::array<QLabel*, 5> ETR{};
     QLabel* NUB = nullptr;
-    std::array<QLabel*, 7> ETT{};  // used from 1
+    std::array<QLabel*, 8> ETT{};  // used from 1; ETT(7) names the bed-type list, as in BASSIN_C
     QPushButton* APPL = nullptr;
 
     int16_t NUM_SBC = 0;

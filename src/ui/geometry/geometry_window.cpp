@@ -33,6 +33,7 @@ constexpr TextRef kGeometryCaption{20, 1};
 constexpr TextRef kIsochronesCaption{23, 3};
 constexpr TextRef kCatchmentIsochronesCaption{24, 1};
 constexpr TextRef kSubbasinIsochronesCaption{24, 2};
+constexpr TextRef kSquareTip{800, 1};
 
 // Design heights of the top strip, twips.
 constexpr int kButtonTop = 30;
@@ -99,6 +100,8 @@ void GeometryWindow::createControls() {
 
     for (int i = 0; i < 3; ++i) ETT[i] = new QLabel(this);
     ETT[0]->setStyleSheet("color: blue");
+    // The counter lies over ISOC and CARRE: they must take the clicks wherever it is.
+    ETT[0]->setAttribute(Qt::WA_TransparentForMouseEvents);
     ETT[1]->setAlignment(Qt::AlignCenter);
     ETT[2]->setWordWrap(true);
 
@@ -119,6 +122,7 @@ void GeometryWindow::setCaptions() {
     setWindowTitle(text(kGeometryCaption));
     ETT[0]->move(twips_to_px(1100), ETT[0]->y());
     ISOC->setText(text(kIsochronesCaption));
+    CARRE->setToolTip(text(kSquareTip));
     BOP_ISO[0]->setText(text(kCatchmentIsochronesCaption));
     BOP_ISO[1]->setText(text(kSubbasinIsochronesCaption));
 }

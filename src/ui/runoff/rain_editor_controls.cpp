@@ -59,6 +59,10 @@ constexpr TextRef kCommentCaption{95, 3};
 constexpr TextRef kCancelCaption{95, 4};
 constexpr TextRef kOkCaption{95, 5};
 constexpr TextRef kScsTableCaption{95, 6};
+// The one-letter buttons say what they open when the pointer rests on them.
+constexpr TextRef kParametersTip{801, 1};
+constexpr TextRef kLossFunctionTip{801, 2};
+constexpr TextRef kCommentTip{801, 3};
 constexpr TextRef kScaleOptions{96, 1};  // one field per scale, from the finest
 constexpr TextRef kCommentTitle{103, 1};
 
@@ -261,6 +265,9 @@ void RainEditor::setCaptions() {
     B_PRM->setText(table_text(t, kParametersCaption));
     B_FUN->setText(table_text(t, kLossFunctionCaption));
     B_COME->setText(table_text(t, kCommentCaption));
+    B_PRM->setToolTip(table_text(t, kParametersTip));
+    B_FUN->setToolTip(table_text(t, kLossFunctionTip));
+    B_COME->setToolTip(table_text(t, kCommentTip));
     ANNUL->setText(table_text(t, kCancelCaption));
     OK->setText(table_text(t, kOkCaption));
     BI_SCS->setText(table_text(t, kScsTableCaption));

@@ -25,6 +25,7 @@ namespace {
 
 constexpr TextRef kUnitHydrographCaption{81, 1};
 constexpr TextRef kNetRainLegend{83, 1};
+constexpr TextRef kRedrawTip{802, 2};
 constexpr TextRef kPeakTitle{82, 7};  // over the time of concentration and peak of each version
 
 // Help page of this window.
@@ -51,6 +52,7 @@ UnitHydrographWindow::UnitHydrographWindow(AppContext& context) : ChildWindow(co
     createControls();
     setWindowTitle(table_text(ctx.texts, kUnitHydrographCaption));
     TXT->setText(table_text(ctx.texts, kNetRainLegend));
+    REGE->setToolTip(table_text(ctx.texts, kRedrawTip));
     ETT0->setText(table_text(ctx.texts, kTimeReadoutPrefix) + "....." +
                   table_text(ctx.texts, kDischargeReadoutPrefix) + "......");
     firstResizePending_ = true;

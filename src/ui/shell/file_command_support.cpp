@@ -1,5 +1,6 @@
 #include "ui/shell/file_command_support.h"
 
+#include "core/state/file_status_text.h"
 #include "core/state/short_name.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/services.h"
@@ -55,7 +56,7 @@ void report_load_failure(AppContext& ctx, const FileStatus& status) {
         ctx.services.message(text(ctx, kWrongSignatureMessage), QString(), MessageIcon::Critical);
         return;
     }
-    ctx.services.message(text(ctx, kReadErrorPrefix) + QString::fromStdString(status.description), QString(),
+    ctx.services.message(text(ctx, kReadErrorPrefix) + QString::fromStdString(file_error_text(status, ctx.texts)), QString(),
                          MessageIcon::Exclamation);
 }
 
@@ -70,7 +71,7 @@ bool write_with_report(AppContext& ctx, const FileKind& kind,
     const FileStatus status = write();
     ctx.services.setBusy(false);
     if (status.ok()) return true;
-    ctx.services.message(text(ctx, kWriteErrorPrefix) + QString::fromStdString(status.description), QString(),
+    ctx.services.message(text(ctx, kWriteErrorPrefix) + QString::fromStdString(file_error_text(status, ctx.texts)), QString(),
                          MessageIcon::Exclamation);
     ctx.shell.setSaveItem(kind.file, text(ctx, kind.saveCaption), false);
     return false;

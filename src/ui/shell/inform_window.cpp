@@ -26,6 +26,7 @@ constexpr int kStartHeight = 6600;
 
 // The captions of the eight help-page buttons: four fields of this record, then of the next.
 constexpr TextRef kHelpPageButtons{198, 1};
+constexpr TextRef kHelpPagesTip{800, 2};
 
 }  // namespace
 
@@ -42,6 +43,7 @@ InformWindow::InformWindow(AppContext& context)
     TH->move(twips_point(kTextMarginWidth / 2, kTextTop));
     B_OPS->setGeometry(twips_rect(0, 0, kButtonSide, kButtonSide));
     connect(B_OPS, &QPushButton::clicked, this, &InformWindow::B_OPS_Click);
+    B_OPS->setToolTip(table_text(ctx.texts, kHelpPagesTip));
     createButtons();
     OPS->hide();
     resize(twips_size(kStartWidth, kStartHeight));

@@ -124,8 +124,19 @@ private slots:
         QCOMPARE(app.state.CARAC_MODIF, VRAI);
     }
 
+    void applyWarnsOfASteepWatercourse_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("riverSlope");
+        QTest::addColumn<QString>("catchmentSlope");
+        QTest::newRow("fr") << "fr" << "(J = 8 %)" << "(J = 5 %)";
+        QTest::newRow("en") << "en" << "(J = 8 %)" << "(J = 5 %)";
+    }
+
     void applyWarnsOfASteepWatercourse() {
-        WindowApp app;
+        QFETCH(QString, language);
+        QFETCH(QString, riverSlope);
+        QFETCH(QString, catchmentSlope);
+        WindowApp app(50, language.toStdString());
         app.main->BAS_GEO_CLICK();
         CharacteristicsWindow& c = *app.main->windows().loaded<CharacteristicsWindow>();
         typeInto(c.riverSlopeBox(), "8");
@@ -135,6 +146,7 @@ private slots:
         QCOMPARE(m.icon, MessageIcon::Exclamation);
         QCOMPARE(m.title, app.text(77, 1));
         QVERIFY(m.text.startsWith(app.text(77, 2) + "8" + app.text(77, 3)));
+        QVERIFY2(m.text.contains(riverSlope) && m.text.contains(catchmentSlope), qPrintable(m.text));
         QCOMPARE(app.state.BV[0].PENTE_R, 8.0f);
         QCOMPARE(app.state.CARAC_MODIF, FAUX);
     }

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -213,6 +214,32 @@ private slots:
         openSubbasinMenu(app);
         menus(app).ACT_SB[1]->trigger();
         QCOMPARE(countPixels(unit->plane(), kRed), 0);
+    }
+
+    // The window, its menu item and its large letter name the sub-basin alike, and its bed-type
+    // list is labelled as in the catchment window.
+    void namedAndLabelledAsTheCatchmentWindow_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("en") << "en";
+    }
+
+    void namedAndLabelledAsTheCatchmentWindow() {
+        QFETCH(QString, language);
+        WindowApp app(50, language.toStdString());
+        GeometryWindow& g = drawBranchedCatchment(app);
+        chooseNew(app, 2);
+        clickAt(g.plane(), 26, 26);
+        SubbasinWindow& w = *app.main->windows().loaded<SubbasinWindow>();
+        QVERIFY(w.windowTitle().endsWith(" B"));
+        const QString item = menus(app).CARA_SB[2]->text().remove('&');
+        QVERIFY2(item.contains(QRegularExpression("\\bB\\b")), qPrintable(item));
+        const QLabel* bedLabel = nullptr;
+        for (const QLabel* label : w.findChildren<QLabel*>())
+            if (label->text() == app.text(51, 2)) bedLabel = label;
+        QVERIFY(bedLabel != nullptr && bedLabel->isVisible());
+        QVERIFY(bedLabel->geometry().right() < w.bedList()->geometry().left());
+        QVERIFY(std::abs(bedLabel->geometry().center().y() - w.bedList()->geometry().center().y()) < 8);
     }
 
     void closingWithPendingEditsLetsTheResultsDrawAgain() {

@@ -334,6 +334,9 @@ private slots:
         for (const RecordedMessage& m : app.services.messages) {
             QVERIFY(m.text.startsWith(app.text(19, 2)));
             QVERIFY(m.text.size() > app.text(19, 2).size());
+            // Told in the table's language: its phrase, then the bytes present and needed.
+            QVERIFY2(m.text.startsWith(app.text(19, 2) + app.text(803, 1) + " ("), qPrintable(m.text));
+            QVERIFY2(!m.text.contains("unexpected"), qPrintable(m.text));
             QCOMPARE(m.icon, MessageIcon::Exclamation);
         }
         verifyPointerReset(app);
