@@ -20,6 +20,7 @@ namespace kalven {
 namespace {
 
 constexpr TextRef kDrawNetworkInstruction{21, 4};
+constexpr TextRef kTributaryGesture{830, 1};
 constexpr TextRef kAddVerticesInstruction{23, 1};
 // The too-many-cells message comes in three records.
 constexpr TextRef kTooManyCellsMessage{25, 1};
@@ -75,7 +76,8 @@ void GeometryWindow::closeOutline() {
     }
     drawEdit(result);
     ETT[0]->clear();
-    setInstruction(kDrawNetworkInstruction);
+    // Clicks alone only ever continue the last branch; the gesture for a tributary is named too.
+    ETT[2]->setText(text(kDrawNetworkInstruction) + ' ' + text(kTributaryGesture));
     AFF_CARAC(ctx, 0);
     FINI->setEnabled(false);
     FINI->setText(text(kFinishCaption));
