@@ -19,8 +19,8 @@ namespace kalven {
 
 namespace {
 
-constexpr TextRef kDrawNetworkInstruction{21, 4};
-constexpr TextRef kTributaryGesture{830, 1};
+// Names the tributary gesture too: clicks alone only ever continue the last branch.
+constexpr TextRef kDrawNetworkInstruction{830, 1};
 constexpr TextRef kAddVerticesInstruction{23, 1};
 // The too-many-cells message comes in three records.
 constexpr TextRef kTooManyCellsMessage{25, 1};
@@ -76,8 +76,7 @@ void GeometryWindow::closeOutline() {
     }
     drawEdit(result);
     ETT[0]->clear();
-    // Clicks alone only ever continue the last branch; the gesture for a tributary is named too.
-    ETT[2]->setText(text(kDrawNetworkInstruction) + ' ' + text(kTributaryGesture));
+    setInstruction(kDrawNetworkInstruction);
     AFF_CARAC(ctx, 0);
     FINI->setEnabled(false);
     FINI->setText(text(kFinishCaption));

@@ -90,7 +90,7 @@ private slots:
         WindowApp app;
         GeometryWindow& g = openGeometry(app);
         drawSquare(g);
-        QVERIFY(g.label(2)->text().endsWith(app.text(830, 1)));
+        QCOMPARE(g.label(2)->text(), app.text(830, 1));
         clickAll(g.plane(), {{20, 20}, {28, 12}});
         test::pressAt(g.plane(), 20, 20);
         QCOMPARE(g.plane().pointer(), PointerShape::FourWay);
