@@ -52,7 +52,7 @@ inline RainEditor& open_rain_editor(WindowApp& app) {
 
 // A bar of value per cent on step (1..20): pressed, dragged and released inside the step.
 inline void drawBar(RainEditor& editor, int step, int value) {
-    dragTo(editor.plane(), step + 0.5, 10.0, step + 0.5, value + 0.5);
+    dragTo(editor.plane(), step + 0.5, 10.0, step + 0.5, value);
 }
 
 }  // namespace kalven::test

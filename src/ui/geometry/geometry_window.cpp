@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,19 @@ GeometryWindow::GeometryWindow(AppContext& context) : ChildWindow(context, "BASS
     setCaptions();
     loadSetup();
     install_help_key(*this, ctx, 1);
+    installEraseKeys();
+}
+
+// Backspace and Delete take the last point back whatever control of the window has the focus:
+// once Finish or the square was clicked the plane no longer has it, yet the student still
+// means the drawing. A shortcut takes the key before the focused control (and before the plane,
+// which handles it itself only when the key reaches it some other way).
+void GeometryWindow::installEraseKeys() {
+    for (const Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, key] { onPlaneKey(key); });
+    }
 }
 
 void GeometryWindow::createControls() {
@@ -269,7 +283,10 @@ void GeometryWindow::unloadHandler() {
     ctx.state.OUV_BASSIN_G = FAUX;
 }
 
-void GeometryWindow::onMouseDown(Qt::MouseButton, bool, double x, double y) { drawRubberBand(x, y, true); }
+void GeometryWindow::onMouseDown(Qt::MouseButton, bool, double x, double y) {
+    pickTributaryStart(x, y);
+    drawRubberBand(x, y, true);
+}
 
 void GeometryWindow::onMouseMoved(Qt::MouseButtons buttons, bool, double x, double y) {
     ProjectState& s = ctx.state;
@@ -277,13 +294,22 @@ void GeometryWindow::onMouseMoved(Qt::MouseButtons buttons, bool, double x, doub
     if (s.ETAT_GEO == GeoMode::PlacingOutlet) return;
     IDB->setPointer(PointerShape::Cross);
     if (buttons == Qt::NoButton) return;
-    // Pressing on a node starts a tributary from it.
-    if (s.ETAT_GEO == GeoMode::Network && !finishing_ && pick_tributary_start(s, snap(x), snap(y)))
-        IDB->setPointer(PointerShape::FourWay);
+    pickTributaryStart(x, y);
     drawRubberBand(x, y, false);
 }
 
+// A press on a node, or a drag over one, starts the next node's segment from it (a tributary).
+// The press itself counts: a quick drag may leave the node before the first move arrives.
+void GeometryWindow::pickTributaryStart(double x, double y) {
+    ProjectState& s = ctx.state;
+    if (s.ETAT_GEO == GeoMode::Network && !finishing_ && pick_tributary_start(s, snap(x), snap(y)))
+        IDB->setPointer(PointerShape::FourWay);
+}
+
 void GeometryWindow::onMouseUp(Qt::MouseButton, bool, double x, double y) {
+    // The rubber band ends with the gesture: a refused point must not leave a red line that
+    // looks like an edge or a reach.
+    IDB->refresh();
     const int16_t sx = snap(x), sy = snap(y);
     switch (ctx.state.ETAT_GEO) {
     case GeoMode::Outline: addOutlinePoint(sx, sy); break;

@@ -75,6 +75,8 @@ private:
     void onMouseDown(Qt::MouseButton button, bool shift, double x, double y);
     void onMouseMoved(Qt::MouseButtons buttons, bool shift, double x, double y);
     void onMouseUp(Qt::MouseButton button, bool shift, double x, double y);
+    void pickTributaryStart(double x, double y);
+    void installEraseKeys();
     void onPlaneKey(int key);
     void drawRubberBand(double x, double y, bool press);
     int16_t snap(double v) const;

@@ -55,6 +55,12 @@ void GeometryWindow::addNetworkNode(int16_t x, int16_t y) {
 
 bool GeometryWindow::removeNetworkNode() {
     ProjectState& s = ctx.state;
+    // Finish already asked for, the raster still running: the network it will end must keep a
+    // reach, or the catchment would come out complete without a river.
+    if (edit.FIN_DEMANDEE && s.NB_NOEUDS == 2) {
+        ctx.services.beep();
+        return false;
+    }
     if (!kalven::SUP_NOEUD(s)) return false;
     AFF_CARAC(ctx, 0);
     if (s.NB_NOEUDS == 1) FINI->setEnabled(false);

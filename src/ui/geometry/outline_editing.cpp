@@ -19,7 +19,8 @@ namespace kalven {
 
 namespace {
 
-constexpr TextRef kDrawNetworkInstruction{21, 4};
+// Names the tributary gesture too: clicks alone only ever continue the last branch.
+constexpr TextRef kDrawNetworkInstruction{830, 1};
 constexpr TextRef kAddVerticesInstruction{23, 1};
 // The too-many-cells message comes in three records.
 constexpr TextRef kTooManyCellsMessage{25, 1};

@@ -23,7 +23,11 @@ namespace {
 constexpr qint64 kMouseGuardMs = 1728;
 
 double clamp_step(double x) { return std::clamp(x, 1.0, static_cast<double>(NB_PAS_PLUIE)); }
-double clamp_percent(double y) { return std::clamp(y, 0.0, 100.0); }
+
+// The bar a pointer height stands for, in whole per-cent units 0..100: the nearest one, since the
+// bar drawn under the pointer ends there. The read-out, the provisional bar and the stored step
+// all take it from here, so that the bar shown is the bar stored.
+int percent_at(double y) { return static_cast<int>(std::nearbyint(std::clamp(y, 0.0, 100.0))); }
 
 }  // namespace
 
@@ -33,27 +37,25 @@ bool RainEditor::mouseGuardActive() const {
 
 // The bar under the pointer, outside the persistent drawing: the next redraw removes it.
 void RainEditor::drawProvisionalBar(double x, double y) {
-    const double step = std::floor(x);
+    const double step = std::floor(clamp_step(x));
     PB->refresh();
     PB->setPersistent(false);
-    PB->fillBox(step, 0.0, step + 1.0, std::nearbyint(y), kProvisionalBarColour);
+    PB->fillBox(step, 0.0, step + 1.0, percent_at(y), kProvisionalBarColour);
     PB->setPersistent(true);
 }
 
 void RainEditor::PB_MouseDown(double x, double y) {
     if (mouseGuardActive()) return;
     PB->setPointer(PointerShape::NorthSouth);
-    drawProvisionalBar(clamp_step(x), clamp_percent(y));
+    drawProvisionalBar(x, y);
 }
 
 void RainEditor::PB_MouseMove(Qt::MouseButtons buttons, double x, double y) {
     if (mouseGuardActive()) return;
     const ProjectState& s = ctx.state;
-    x = clamp_step(x);
-    y = clamp_percent(y);
     const std::string format = s.ECH_PLUIE >= 0 && s.ECH_PLUIE < 4 ? s.FMT_PLUIE[s.ECH_PLUIE] : "0";
-    ETT[3]->setText(QString::fromStdString(
-        format_number(std::nearbyint(y) * mm_h_per_unit(s), format)));
+    ETT[3]->setText(QString::fromStdString(format_number(percent_at(y) * double(mm_h_per_unit(s)), format)));
+    x = clamp_step(x);
     ETT[5]->setText(QString::fromStdString(format_number(std::floor(x), "0")));
     const float end_s = static_cast<float>(std::floor(x) * rain_step_s(s));
     ETT[6]->setText(QString::fromStdString(TXT_DUREE(end_s, ctx.texts)));
@@ -68,7 +70,7 @@ void RainEditor::PB_MouseUp(double x, double y) {
     if (mouseGuardActive()) return;
     ProjectState& s = ctx.state;
     const int k = static_cast<int>(clamp_step(std::floor(x)));
-    s.P_BRUTE[k] = static_cast<int16_t>(clamp_percent(std::floor(y)));
+    s.P_BRUTE[k] = static_cast<int16_t>(percent_at(y));
     PLUIE_NETTE(s);
     DESSIN_PLUIE(s, *PB);
     AFF_VOLUMES(false);

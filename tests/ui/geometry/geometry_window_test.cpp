@@ -85,7 +85,7 @@ private slots:
         QCOMPARE(app.state.PERIMETRE, 80.0f);
         QCOMPARE(app.state.CG_X, 20.0f);
         QCOMPARE(app.state.CG_Y, 20.0f);
-        QCOMPARE(g.label(2)->text(), app.text(21, 4));
+        QCOMPARE(g.label(2)->text(), app.text(830, 1));
         QCOMPARE(g.finishButton()->text(), app.text(21, 5));
         QVERIFY(!g.finishButton()->isEnabled());
         QCOMPARE(g.plane().colourAt(21, 20), 0x0000FF);  // the centroid's red cross

@@ -94,7 +94,7 @@ private slots:
         QTest::newRow("right of step 20") << 22.0 << 40.5 << 20 << 40;
         QTest::newRow("below the area") << 5.5 << 130.0 << 5 << 100;
         QTest::newRow("above the area") << 5.5 << -20.0 << 5 << 0;
-        QTest::newRow("inside") << 7.9 << 63.7 << 7 << 63;
+        QTest::newRow("inside") << 7.9 << 63.7 << 7 << 64;
     }
 
     void releasePositionsAreClamped() {

@@ -2,6 +2,7 @@
 kalven_ui_test(rain_editor_test runoff/rain_editor_test.cpp)
 kalven_ui_test(hydrograph_windows_test runoff/hydrograph_windows_test.cpp)
 kalven_ui_test(scs_table_window_test runoff/scs_table_window_test.cpp)
+kalven_ui_test(rain_editor_readout_test runoff/rain_editor_readout_test.cpp)
 
 # Pictures of the runoff windows for the documentation; run by hand, not by CTest.
 add_executable(runoff_screenshots runoff/runoff_screenshots.cpp)
