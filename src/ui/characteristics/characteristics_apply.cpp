@@ -84,6 +84,7 @@ void CharacteristicsWindow::APPL_CAR() {
 }
 
 void CharacteristicsWindow::APPL_Click() {
+    ctx.state.catchmentChanged = true;
     APPL_CAR();
     if (ctx.state.GEO_FINIE == VRAI) RECALC_HU();
 }
