@@ -3,9 +3,7 @@
 namespace kalven {
 
 void keep_comment(const QString& shown, std::string& stored, bool& changed) {
-    QString before = QString::fromStdString(stored);
-    before.replace("\r\n", "\n");
-    if (shown == before) return;
+    if (shown == QString::fromStdString(stored)) return;
     stored = shown.toStdString();
     changed = true;
 }

@@ -7,8 +7,8 @@
 
 namespace kalven {
 
-// Stores shown into stored and raises changed, unless shown is stored as the box displays it
-// (filling the box on load, whose line ends the box may have rewritten, is no edit).
+// Stores shown into stored and raises changed, unless they are equal: filling the box as its
+// window opens is no edit.
 void keep_comment(const QString& shown, std::string& stored, bool& changed);
 
 }  // namespace kalven
