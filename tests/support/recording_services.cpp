@@ -53,6 +53,17 @@ MessageAnswer RecordingServices::message(const QString& text, const QString& tit
     return buttons == MessageButtons::YesNo ? MessageAnswer::No : MessageAnswer::Cancel;
 }
 
+SaveChoice RecordingServices::askToSave(const SaveQuestion& question) {
+    saveQuestions.push_back(question);
+    if (saveChoices.empty()) {
+        failUnscripted("save question '" + question.text + "'");
+        return SaveChoice::Cancel;
+    }
+    const SaveChoice choice = saveChoices.front();
+    saveChoices.pop_front();
+    return choice;
+}
+
 std::optional<QString> RecordingServices::openFile(const FileDialogRequest& request) {
     openRequests.push_back(request);
     return take(openAnswers, "Open dialog '" + request.title + "'");

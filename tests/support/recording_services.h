@@ -46,6 +46,7 @@ class RecordingServices : public Services {
 public:
     // Records
     std::vector<RecordedMessage> messages;
+    std::vector<SaveQuestion> saveQuestions;
     int beeps = 0;
     std::vector<FileDialogRequest> openRequests, saveRequests;
     std::vector<PrinterSetupRequest> printerSetupRequests;
@@ -57,6 +58,7 @@ public:
     // empty fails the running test, naming the dialog, and is then cancelled; a message
     // with only an Ok button needs no answer.
     std::deque<MessageAnswer> messageAnswers;
+    std::deque<SaveChoice> saveChoices;
     std::deque<std::optional<QString>> openAnswers, saveAnswers;
     std::deque<std::optional<QColor>> colourAnswers;
     std::deque<std::optional<QFont>> fontAnswers;
@@ -72,6 +74,7 @@ public:
     MessageAnswer message(const QString& text, const QString& title, MessageIcon icon,
                           MessageButtons buttons) override;
     void beep() override { ++beeps; }
+    SaveChoice askToSave(const SaveQuestion& question) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     std::optional<QColor> chooseColour(const QColor& initial) override;

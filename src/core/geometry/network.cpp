@@ -61,6 +61,7 @@ EditResult AJ_NOEUD(ProjectState& s, const GeometryEditState& box, int x, int y)
     s.NOEUDS[std::size_t(n) + 1].aval = int16_t(n);
     s.NB_NOEUDS = int16_t(n + 1);
     grow_after(s.NOEUDS, s.NB_NOEUDS);
+    s.catchmentChanged = true;
     return EditResult{EditOutcome::Accepted, Redraw::NetworkEdge, int16_t(n)};
 }
 
@@ -79,6 +80,7 @@ bool SUP_NOEUD(ProjectState& s) {
     s.NB_NOEUDS = int16_t(s.NB_NOEUDS - 1);
     const Noeud& m = s.NOEUDS[std::size_t(s.NB_NOEUDS)];
     s.BV[0].LONG_RESEAU = s.BV[0].LONG_RESEAU - node_distance(s.NOEUDS[std::size_t(m.aval)], m);
+    s.catchmentChanged = true;
     return true;
 }
 

@@ -36,6 +36,7 @@ EditResult place_outlet(ProjectState& s, GeometryEditState& box, PointContour p)
     box.YMIN = box.YMAX = p.y;
     s.NB_CONTOUR = 1;
     grow_after(s.PTS_CONTOUR, s.NB_CONTOUR);
+    s.catchmentChanged = true;
     return EditResult{EditOutcome::Accepted, Redraw::Outlet, 0};
 }
 
@@ -58,6 +59,7 @@ EditResult AJ_CONTOUR(ProjectState& s, GeometryEditState& box, int x, int y) {
     s.PERIMETRE = s.PERIMETRE + edge_length(s, n);
     s.NB_CONTOUR = int16_t(n + 1);
     grow_after(s.PTS_CONTOUR, s.NB_CONTOUR);
+    s.catchmentChanged = true;
     return EditResult{EditOutcome::Accepted, Redraw::OutlineEdge, int16_t(n)};
 }
 
@@ -70,6 +72,7 @@ bool SUP_CONTOUR(ProjectState& s) {
     } else {
         s.PERIMETRE = s.PERIMETRE - edge_length(s, s.NB_CONTOUR);
     }
+    s.catchmentChanged = true;
     return true;
 }
 
@@ -94,6 +97,7 @@ EditResult FERME_CONTOUR(ProjectState& s) {
     make_room(s.NOEUDS, 0);
     s.NOEUDS[0].x = s.PTS_CONTOUR[0].x;
     s.NOEUDS[0].y = s.PTS_CONTOUR[0].y;
+    s.catchmentChanged = true;
     return EditResult{EditOutcome::Accepted, Redraw::ClosingEdge, int16_t(n)};
 }
 

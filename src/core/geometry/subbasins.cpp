@@ -130,6 +130,7 @@ void SB_AMONT(ProjectState& s, int16_t p, int16_t n) {
 
 void place_subbasin(ProjectState& s, int16_t p, int16_t n) {
     SB_AMONT(s, p, n);
+    s.catchmentChanged = true;
     TEMPS_CONC(s, false);
     if (s.GEO_FINIE == VRAI) CALC_HU(s, false);
 }
@@ -139,11 +140,13 @@ void delete_subbasin(ProjectState& s, int16_t n) {
     bv.DEFINI = 0;
     bv.ACTIF = 0;
     release_points(s, n);
+    s.catchmentChanged = true;
     recompute_with_subbasins(s);
 }
 
 void set_subbasin_active(ProjectState& s, int16_t n, bool active) {
     s.BV[static_cast<std::size_t>(n)].ACTIF = flag(active);
+    s.catchmentChanged = true;
     recompute_with_subbasins(s);
 }
 

@@ -3,6 +3,7 @@
 #include "core/geometry/network.h"
 #include "core/state/catchment_checks.h"
 #include "core/state/catchment_parse.h"
+#include "core/state/defaults.h"
 #include "core/state/file_limits.h"
 #include "core/state/safe_file.h"
 #include "core/text/cp1252.h"
@@ -104,6 +105,7 @@ void replace_catchment(CatchmentData&& d, ProjectState& s) {
     // The older layout has no sub-basins, and outlets kept from memory would
     // index a network that was just replaced.
     for (int k = 1; k <= kSubbasinCount; ++k) s.BV[k] = d.older ? BasinRecord{} : d.sub_basins[k - 1];
+    clear_channel(s);
     s.TC_SB = 0;
     s.TC_BV = 0;
     s.ETAT_GEO = GeoMode::Complete;

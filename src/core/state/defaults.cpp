@@ -117,10 +117,7 @@ void reset_catchment(ProjectState& state, const TextTable& table) {
     state.PERIMETRE = state.CG_X = state.CG_Y = 0.0f;
     state.NB_NOEUDS = 0;
     state.NOEUDS.assign(1, Noeud{});
-    state.NB_PT_CANAL = 0;
-    state.PT_CANAL.assign(1, PointCanal{});
-    // The channel is gone with the catchment: it must be drawn again before routing.
-    state.CANAL_FINI = FAUX;
+    clear_channel(state);
 
     for (BasinRecord& bv : state.BV) {
         bv.DEFINI = 0;
@@ -134,6 +131,12 @@ void reset_catchment(ProjectState& state, const TextTable& table) {
     state.TC_SB = state.TC_BV = 0;
     state.ETAT_GEO = GeoMode::Outline;
     ++state.generation;
+}
+
+void clear_channel(ProjectState& state) {
+    state.NB_PT_CANAL = 0;
+    state.PT_CANAL.assign(1, PointCanal{});
+    state.CANAL_FINI = FAUX;
 }
 
 }  // namespace kalven

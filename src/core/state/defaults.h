@@ -22,4 +22,8 @@ void PLUIE_DEFAUT(ProjectState& state);
 // and bumps the generation. The rain is left as it is.
 void reset_catchment(ProjectState& state, const TextTable& table);
 
+// The routing channel gone with the catchment it was drawn from: it must be drawn again
+// before routing.
+void clear_channel(ProjectState& state);
+
 }  // namespace kalven

@@ -95,6 +95,10 @@ struct ProjectState {
     std::string REP_BASE;
     std::string DIR_PRECED;
     std::string FILTRE_BSN, FILTRE_PLU, FILTRE_TXT, FILTRE_TOUS;
+    // Edits to what the catchment file (the rain file) holds since it was last saved, loaded or
+    // started anew; the commands that would drop them ask first.
+    bool catchmentChanged = false;
+    bool rainChanged = false;
 
     // Drawing plane and scale
     int16_t DIM_SURF = 0;  // grid units

@@ -59,11 +59,13 @@ void CharacteristicsWindow::showSizes() {
         ETR[2]->setText(text(kLengthPrefix) + text(kUnknownValue) + text(kMetreUnit));
 }
 
-// Edits pending: Apply offered, labels red, result windows blank until Apply.
+// Edits pending: Apply offered, labels red, result windows blank until Apply. The edit is
+// already in the state that Save writes, so it counts as a change even before Apply.
 void CharacteristicsWindow::CAR_MODIF() {
     ProjectState& s = ctx.state;
     APPL->setEnabled(true);
     s.CARAC_MODIF = VRAI;
+    s.catchmentChanged = true;
     setLabelColour("red");
     notify_characteristics_pending(ctx);
 }

@@ -7,6 +7,7 @@
 #include "ui/characteristics/characteristics_texts.h"
 #include "ui/characteristics/form_support.h"
 #include "ui/platform/app_context.h"
+#include "ui/platform/comment_box.h"
 #include "ui/platform/services.h"
 #include "ui/platform/table_text.h"
 #include "ui/shell/help.h"
@@ -146,7 +147,7 @@ void CharacteristicsWindow::connectEditing() {
         CAR_MODIF();
     });
     connect(T_COM, &QPlainTextEdit::textChanged, this,
-            [this] { ctx.state.COMMENT_BSN = T_COM->toPlainText().toStdString(); });
+            [this] { keep_comment(T_COM->toPlainText(), ctx.state.COMMENT_BSN, ctx.state.catchmentChanged); });
     connect(APPL, &QPushButton::clicked, this, &CharacteristicsWindow::APPL_Click);
     connect(INDIC, &QPushButton::clicked, this, [this] {
         ctx.tutorial.indicesClicked();

@@ -85,6 +85,7 @@ void SubbasinWindow::applyToRecord() {
     bv.TYPE_LIT = SB_LOCAL.TYPE_LIT;
     bv.COULEUR = SB_LOCAL.COULEUR;
     SB_LOCAL = bv;
+    s.catchmentChanged = true;
     showSizes();
     TEMPS_CONC(s, false);
     CALC_HU(s, false);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -111,6 +112,20 @@ MessageAnswer QtServices::message(const QString& text, const QString& title, Mes
 }
 
 void QtServices::beep() { QApplication::beep(); }
+
+SaveChoice QtServices::askToSave(const SaveQuestion& question) {
+    if (busy_) setBusy(false);
+    QMessageBox box(QMessageBox::Question, question.title, question.text, QMessageBox::NoButton, parent_);
+    QPushButton* save = box.addButton(question.save, QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(question.discard, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(question.cancel, QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return SaveChoice::Save;
+    if (box.clickedButton() == discard) return SaveChoice::Discard;
+    return SaveChoice::Cancel;
+}
 
 std::optional<QString> QtServices::fileDialog(const FileDialogRequest& request, bool save) {
     QFileDialog dialog(parent_, request.title);

@@ -26,6 +26,7 @@ public:
     MessageAnswer message(const QString& text, const QString& title, MessageIcon icon,
                           MessageButtons buttons) override;
     void beep() override;
+    SaveChoice askToSave(const SaveQuestion& question) override;
     std::optional<QString> openFile(const FileDialogRequest& request) override;
     std::optional<QString> saveFile(const FileDialogRequest& request) override;
     std::optional<QColor> chooseColour(const QColor& initial) override;

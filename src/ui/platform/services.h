@@ -19,6 +19,14 @@ enum class MessageIcon { None, Critical, Question, Exclamation, Information };
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
+// Asked before a command would drop unsaved changes; the captions come from the text table.
+struct SaveQuestion {
+    QString text;
+    QString title;
+    QString save, discard, cancel;
+};
+enum class SaveChoice { Save, Discard, Cancel };
+
 // A file dialog as the windows describe it. Filter is "desc|pattern|desc|pattern|".
 struct FileDialogRequest {
     QString title;
@@ -52,6 +60,8 @@ public:
     virtual MessageAnswer message(const QString& text, const QString& title, MessageIcon icon,
                                   MessageButtons buttons = MessageButtons::Ok) = 0;
     virtual void beep() = 0;
+    // Closing the question's box without a choice is Cancel.
+    virtual SaveChoice askToSave(const SaveQuestion& question) = 0;
 
     // Chosen path, or nothing when the user cancelled.
     virtual std::optional<QString> openFile(const FileDialogRequest& request) = 0;

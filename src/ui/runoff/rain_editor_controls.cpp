@@ -2,6 +2,7 @@
 #include "ui/runoff/rain_editor.h"
 
 #include "ui/platform/app_context.h"
+#include "ui/platform/comment_box.h"
 #include "ui/platform/drawing_area.h"
 #include "ui/platform/event_hooks.h"
 #include "ui/platform/table_text.h"
@@ -255,7 +256,7 @@ void RainEditor::createCommentFrame() {
     COME = new QPlainTextEdit(C_COME);
     COME->setObjectName("COME");
     connect(COME, &QPlainTextEdit::textChanged, this,
-            [this] { ctx.state.COMMENT_PLU = COME->toPlainText().toStdString(); });
+            [this] { keep_comment(COME->toPlainText(), ctx.state.COMMENT_PLU, ctx.state.rainChanged); });
     C_COME->hide();
 }
 

@@ -82,6 +82,7 @@ void RainEditor::OK_Click() {
     for (int slot : loss_slots(static_cast<LossMethod>(method))) {
         s.PARAM_PERTE[slot] = stored_loss_parameter(s, slot, box_value(T_VAL[slot]));
     }
+    s.rainChanged = true;
     if (LossMethod(method) == LossMethod::Scs) {
         BI_SCS->setEnabled(true);
     } else {

@@ -71,6 +71,7 @@ void RainEditor::PB_MouseUp(double x, double y) {
     ProjectState& s = ctx.state;
     const int k = static_cast<int>(clamp_step(std::floor(x)));
     s.P_BRUTE[k] = static_cast<int16_t>(percent_at(y));
+    s.rainChanged = true;
     PLUIE_NETTE(s);
     DESSIN_PLUIE(s, *PB);
     AFF_VOLUMES(false);

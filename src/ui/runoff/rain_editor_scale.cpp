@@ -25,6 +25,8 @@ std::string volume_text(float mm) { return format_number(mm, mm > 100.0f ? "0" :
 // Only the SCS method works in millimetres; the others keep their per-cent units.
 void RainEditor::ECH_Click(int index) {
     ProjectState& s = ctx.state;
+    // Selecting the stored scale as the window loads is no edit.
+    if (s.ECH_PLUIE != index) s.rainChanged = true;
     s.ECH_PLUIE = static_cast<int16_t>(index);
     showScaleRange();
     if (LossMethod(s.METH_PERTE) == LossMethod::Scs) {
@@ -36,6 +38,7 @@ void RainEditor::ECH_Click(int index) {
 
 void RainEditor::L_PAS_Click(int index) {
     ProjectState& s = ctx.state;
+    if (s.PAS_PLUIE != index) s.rainChanged = true;
     s.PAS_PLUIE = static_cast<int16_t>(index);
     if (LossMethod(s.METH_PERTE) == LossMethod::Scs) {
         PLUIE_NETTE(s);

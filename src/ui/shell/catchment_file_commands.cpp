@@ -65,29 +65,36 @@ LoadOutcome load_catchment_command(AppContext& ctx) {
         return LoadOutcome::Refused;
     }
     show_saved_file(ctx, kind, *path);
+    // The channel went with the old catchment, so there is nothing to route any more.
+    ctx.shell.enableRoutedHydrograph(false);
     CALC_HU(ctx.state, true);
     CALC_HU(ctx.state, false);
     show_loaded_catchment(ctx);
+    ctx.state.catchmentChanged = false;
     ctx.services.setBusy(false);
     warn_about_paths(ctx);
     catchment_ready(ctx);
     return LoadOutcome::Loaded;
 }
 
-void save_catchment_as_command(AppContext& ctx) {
+bool save_catchment_as_command(AppContext& ctx) {
     const FileKind kind = catchment_kind(ctx);
     const std::optional<std::string> path = ask_path_to_save(ctx, kind, ctx.state.FICH_BSN);
-    if (!path) return;
-    if (!write_with_report(ctx, kind, [&] { return ECRIT_BSN(ctx.state, *path); })) return;
+    if (!path) return false;
+    if (!write_with_report(ctx, kind, [&] { return ECRIT_BSN(ctx.state, *path); })) return false;
     ctx.state.FICH_BSN = *path;
+    ctx.state.catchmentChanged = false;
     show_saved_file(ctx, kind, *path);
+    return true;
 }
 
-void save_catchment_command(AppContext& ctx) {
+bool save_catchment_command(AppContext& ctx) {
     const FileKind kind = catchment_kind(ctx);
     const std::string path = ctx.state.FICH_BSN;
-    if (write_with_report(ctx, kind, [&] { return ECRIT_BSN(ctx.state, path); }))
-        show_saved_file(ctx, kind, path);
+    if (!write_with_report(ctx, kind, [&] { return ECRIT_BSN(ctx.state, path); })) return false;
+    ctx.state.catchmentChanged = false;
+    show_saved_file(ctx, kind, path);
+    return true;
 }
 
 }  // namespace kalven

@@ -14,9 +14,10 @@ struct AppContext;
 LoadOutcome load_catchment_command(AppContext& ctx);
 
 // BAS_SAV: asks for a name, then saves; FICH_BSN follows only a successful save.
-void save_catchment_as_command(AppContext& ctx);
+// True when the file was written.
+bool save_catchment_as_command(AppContext& ctx);
 
 // BAS_SFICH: saves to FICH_BSN without a dialog.
-void save_catchment_command(AppContext& ctx);
+bool save_catchment_command(AppContext& ctx);
 
 }  // namespace kalven

@@ -3,6 +3,7 @@
 
 #include "ui/characteristics/characteristics_window.h"
 #include "ui/geometry/geometry_window.h"
+#include "ui/shell/unsaved_changes.h"
 
 namespace kalven {
 
@@ -29,12 +30,14 @@ void MainWindow::BAS_CAR_Click() { windows_.show<CharacteristicsWindow>(); }
 
 // Also after a cancelled load, an open channel or routed hydrograph window goes.
 void MainWindow::BAS_CH_Click() {
+    if (!catchment_may_be_dropped(ctx_)) return;
     CHARGE();
     unloadRoutedHydrograph();
     unloadChannelWindow();
 }
 
 void MainWindow::BAS_NEW_Click() {
+    if (!catchment_may_be_dropped(ctx_)) return;
     NEW_BASSIN();
     ctx_.state.BSN_PRET = FAUX;
     menus_.MUSKI->setEnabled(false);

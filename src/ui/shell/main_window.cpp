@@ -2,6 +2,7 @@
 #include "ui/shell/main_window.h"
 
 #include "core/state/defaults.h"
+#include "ui/shell/unsaved_changes.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -79,9 +80,13 @@ void MainWindow::LIBERE_MENUS() {
     ctx_.state.ETAPE_MUSK = 0;
 }
 
-// QueryUnload never cancels: FIN_APPLI lets the geometry window really close, then
-// every child window goes and the program ends without asking to save.
+// Unsaved changes are offered for saving first, and Cancel keeps the program running as it
+// was. Then FIN_APPLI lets the geometry window really close, and every child window goes.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!catchment_may_be_dropped(ctx_) || !rain_may_be_dropped(ctx_)) {
+        event->ignore();
+        return;
+    }
     ctx_.state.FIN_APPLI = VRAI;
     windows_.unloadAll();
     Form_Unload();

@@ -29,9 +29,8 @@ void MainWindow::SOUS_BASSIN_M_Click() {
                               menus_.ACT_SB[i]}) {
             item->setEnabled(defined);
         }
-        // An active sub-basin is checked; an inactive one keeps its mark as it was.
-        if (defined && s.BV[i].ACTIF != 0) menus_.ACT_SB[i]->setChecked(true);
-        if (!defined) menus_.ACT_SB[i]->setChecked(false);
+        // The mark follows the record, which a load may have set inactive.
+        menus_.ACT_SB[i]->setChecked(defined && s.BV[i].ACTIF != 0);
     }
     menus_.VOIR_SB[5]->setEnabled(any);
 }

@@ -41,8 +41,10 @@ void MainWindow::NEW_BASSIN() {
     windows_.unload<SubbasinWindow>();
     notify_catchment_replaced(ctx_);
     unloadRoutedHydrograph();
+    enableRoutedHydrograph(false);
     unloadChannelWindow();
     BAS_GEO_CLICK();
+    s.catchmentChanged = false;
 }
 
 }  // namespace kalven

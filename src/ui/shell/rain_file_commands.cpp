@@ -43,24 +43,29 @@ LoadOutcome load_rain_command(AppContext& ctx) {
     show_saved_file(ctx, kind, *path);
     PLUIE_NETTE(ctx.state);
     show_loaded_rain(ctx);
+    ctx.state.rainChanged = false;
     ctx.services.setBusy(false);
     return LoadOutcome::Loaded;
 }
 
-void save_rain_as_command(AppContext& ctx) {
+bool save_rain_as_command(AppContext& ctx) {
     const FileKind kind = rain_kind(ctx);
     const std::optional<std::string> path = ask_path_to_save(ctx, kind, ctx.state.FICH_PLU);
-    if (!path) return;
-    if (!write_with_report(ctx, kind, [&] { return ECRIT_PLU(ctx.state, *path); })) return;
+    if (!path) return false;
+    if (!write_with_report(ctx, kind, [&] { return ECRIT_PLU(ctx.state, *path); })) return false;
     ctx.state.FICH_PLU = *path;
+    ctx.state.rainChanged = false;
     show_saved_file(ctx, kind, *path);
+    return true;
 }
 
-void save_rain_command(AppContext& ctx) {
+bool save_rain_command(AppContext& ctx) {
     const FileKind kind = rain_kind(ctx);
     const std::string path = ctx.state.FICH_PLU;
-    if (write_with_report(ctx, kind, [&] { return ECRIT_PLU(ctx.state, path); }))
-        show_saved_file(ctx, kind, path);
+    if (!write_with_report(ctx, kind, [&] { return ECRIT_PLU(ctx.state, path); })) return false;
+    ctx.state.rainChanged = false;
+    show_saved_file(ctx, kind, path);
+    return true;
 }
 
 }  // namespace kalven

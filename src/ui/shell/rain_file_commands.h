@@ -13,9 +13,10 @@ struct AppContext;
 LoadOutcome load_rain_command(AppContext& ctx);
 
 // PLU_SAV: asks for a name, then saves; FICH_PLU follows only a successful save.
-void save_rain_as_command(AppContext& ctx);
+// True when the file was written.
+bool save_rain_as_command(AppContext& ctx);
 
 // PLU_SFICH: saves to FICH_PLU without a dialog.
-void save_rain_command(AppContext& ctx);
+bool save_rain_command(AppContext& ctx);
 
 }  // namespace kalven

@@ -6,6 +6,7 @@
 #include "ui/runoff/scs_table_window.h"
 #include "ui/runoff/rain_editor.h"
 #include "ui/shell/menu_texts.h"
+#include "ui/shell/unsaved_changes.h"
 
 namespace kalven {
 
@@ -26,10 +27,13 @@ void MainWindow::connectRainAndHydrographMenus() {
 // Shows the raw-rain window PLUIE_B.
 void MainWindow::PLU_DEF_Click() { windows_.show<RainEditor>(); }
 
-void MainWindow::PLU_CH_Click() { CHARGE_PLU(); }
+void MainWindow::PLU_CH_Click() {
+    if (rain_may_be_dropped(ctx_)) CHARGE_PLU();
+}
 
 // The comment of the rain is kept; the rain windows start again from the defaults.
 void MainWindow::PLU_NEW_Click() {
+    if (!rain_may_be_dropped(ctx_)) return;
     ctx_.state.FICH_PLU.clear();
     menus_.PLU_SFICH->setText(table_text(ctx_.texts, kRainSaveItem));
     menus_.PLU_SFICH->setEnabled(false);
@@ -38,6 +42,7 @@ void MainWindow::PLU_NEW_Click() {
     unloadRoutedHydrograph();
     PLUIE_DEFAUT(ctx_.state);
     PLU_DEF_Click();
+    ctx_.state.rainChanged = false;
 }
 
 }  // namespace kalven

@@ -28,6 +28,7 @@ target_sources(kalven_ui PRIVATE
   shell/startup.cpp
   shell/subbasin_menu.cpp
   shell/tutorial_menu.cpp
+  shell/unsaved_changes.cpp
   shell/window_arrangement.cpp
   shell/window_menu.cpp
 )

@@ -4,6 +4,7 @@ target_sources(kalven_core_tests PRIVATE
   core/geometry/channel_test.cpp
   core/geometry/crossing_test.cpp
   core/geometry/edge_grid_test.cpp
+  core/geometry/edit_flag_test.cpp
   core/geometry/inside_test.cpp
   core/geometry/isochrones_test.cpp
   core/geometry/nearest_point_test.cpp

@@ -154,6 +154,19 @@ TEST(CatchmentFile, ReadsEveryFieldAndResetsTheTravelTimes) {
     EXPECT_EQ(s.BV[0].DEFINI, 0);  // not stored: kept from memory
 }
 
+// The channel was drawn from the old outlet, outside the old outline.
+TEST(CatchmentFile, ReadingDropsTheRoutingChannel) {
+    ProjectState s = previous_state();
+    s.PT_CANAL.assign(3, PointCanal{});
+    s.PT_CANAL[1] = PointCanal{40, 5, 0, 12.0f};
+    s.NB_PT_CANAL = 2;
+    s.CANAL_FINI = VRAI;
+    ASSERT_TRUE(decode_catchment(current_fixture(), s).ok());
+    EXPECT_EQ(s.NB_PT_CANAL, 0);
+    EXPECT_EQ(s.PT_CANAL.size(), 1u);
+    EXPECT_EQ(s.CANAL_FINI, FAUX);
+}
+
 TEST(CatchmentFile, RoundTripGivesTheSameBytes) {
     ProjectState s;
     ASSERT_TRUE(decode_catchment(current_fixture(), s).ok());

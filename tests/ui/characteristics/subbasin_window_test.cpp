@@ -330,6 +330,7 @@ private slots:
         chooseNew(app, 1);
         clickAt(g.plane(), 26, 26);
         chooseNew(app, 2);
+        app.services.saveChoices.push_back(SaveChoice::Discard);  // the drawn catchment was never saved
         menus(app).BAS_NEW->trigger();
         QVERIFY(app.main->windows().loaded<SubbasinWindow>() == nullptr);
         QCOMPARE(app.state.OUV_S_BAS_C, int16_t(0));

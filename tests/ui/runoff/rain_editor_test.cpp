@@ -315,6 +315,7 @@ private slots:
         drawBar(w, 4, 40);
         confirmMethod(w, 1, {{1, "60"}});
         app.state.COMMENT_PLU = "Orage";
+        app.services.saveChoices.push_back(SaveChoice::Discard);  // the drawn rain was never saved
         app.main->menus().PLU_NEW->trigger();
         RainEditor* fresh = app.main->windows().loaded<RainEditor>();
         QVERIFY(fresh != nullptr && fresh != &w);

@@ -10,6 +10,7 @@
 #include "ui/runoff/flood_hydrograph_window.h"
 #include "ui/runoff/unit_hydrograph_window.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -141,7 +142,11 @@ private slots:
         QTemporaryDir dir;
         const QString saved = dir.filePath("STUDY.BSN");
         app.services.saveAnswers.push_back(saved);
+        // Save As is enabled by its menu's rule, so the menu opens first.
+        menus(app).BASSIN_M->popup(QPoint(0, 0));
+        menus(app).BASSIN_M->close();
         menus(app).BAS_SAV->trigger();
+        QVERIFY(QFile::exists(saved));
         if (!withUnitWindow) app.main->windows().unload<UnitHydrographWindow>();
         app.main->windows().show<FloodHydrographWindow>();
         QTest::qWait(1);

@@ -192,6 +192,8 @@ private slots:
         QCOMPARE(state_.RESEAU_DENSE[1].sb, int16_t(0));
         QCOMPARE(state_.RESEAU_DENSE[2].sb, int16_t(1));
         QVERIFY(services_.messages.empty());
+        // The edited catchment is not saved when the window closes.
+        services_.saveChoices.push_back(SaveChoice::Discard);
     }
 
     void helpOpensFromTheMenuAndFromItsButtons() {
