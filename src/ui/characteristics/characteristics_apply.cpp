@@ -9,6 +9,7 @@
 #include "core/text/number_format.h"
 #include "ui/characteristics/characteristics_texts.h"
 #include "ui/characteristics/form_support.h"
+#include "ui/characteristics/subbasin_window.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
 #include "ui/platform/services.h"
@@ -83,6 +84,22 @@ void CharacteristicsWindow::APPL_CAR() {
     T_JR->setText(plain(bv.PENTE_R));
     setLabelColour("blue");
     ctx.tutorial.characteristicsApplied();
+}
+
+// Closing with edits pending: they are in the state already (and go with the catchment file),
+// so the unit hydrographs follow them and the result windows draw again, unless the sub-basin
+// window keeps edits of its own pending.
+void CharacteristicsWindow::releasePendingEdits() {
+    ProjectState& s = ctx.state;
+    if (!APPL->isEnabled() || s.FIN_APPLI == VRAI) return;
+    APPL->setEnabled(false);
+    const SubbasinWindow* subbasin = ctx.windows.loaded<SubbasinWindow>();
+    if (subbasin == nullptr || !subbasin->applyButton()->isEnabled()) s.CARAC_MODIF = FAUX;
+    if (s.GEO_FINIE == VRAI) {
+        RECALC_HU();
+    } else {
+        notify_unit_hydrographs_changed(ctx);
+    }
 }
 
 void CharacteristicsWindow::APPL_Click() {

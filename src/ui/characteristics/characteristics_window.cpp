@@ -14,6 +14,7 @@
 #include "ui/platform/event_hooks.h"
 #include "ui/tutorials/tutorial_hooks.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
@@ -136,6 +137,7 @@ void CharacteristicsWindow::connectEditing() {
     connect(TK_UNIT, &QLineEdit::textChanged, this, &CharacteristicsWindow::unitChanged);
     connect(T_JB, &QLineEdit::textChanged, this, &CharacteristicsWindow::catchmentSlopeChanged);
     connect(T_JR, &QLineEdit::textChanged, this, &CharacteristicsWindow::riverSlopeChanged);
+    applyOnEnter({TK_UNIT, T_JB, T_JR}, APPL);
     connect(LBC, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0 || i == ctx.state.BV[0].TYPE_COUV) return;
         ctx.state.BV[0].TYPE_COUV = int16_t(i);
@@ -192,9 +194,18 @@ void CharacteristicsWindow::riverSlopeChanged() {
 
 bool CharacteristicsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) checkOnLeave(box);
+        auto* box = qobject_cast<QLineEdit*>(watched);
+        if (box != nullptr && movesToAnotherControl(box)) checkOnLeave(box);
     }
     return ChildWindow::eventFilter(watched, event);
+}
+
+// The focus has already moved when the box hears of it. A menu, a dialog or another window
+// taking it is no move of the student within the form: the box is checked when they come back
+// and leave it for another control.
+bool CharacteristicsWindow::movesToAnotherControl(const QLineEdit* box) const {
+    const QWidget* next = QApplication::focusWidget();
+    return next != nullptr && next != box && isAncestorOf(next);
 }
 
 bool CharacteristicsWindow::checkOnLeave(QLineEdit* box) {
@@ -216,7 +227,10 @@ void CharacteristicsWindow::framed(QMdiSubWindow& frame) {
     frame.setFixedSize(frame.sizeHint());
 }
 
-void CharacteristicsWindow::unloadHandler() { ctx.state.OUV_BASSIN_C = FAUX; }
+void CharacteristicsWindow::unloadHandler() {
+    releasePendingEdits();
+    ctx.state.OUV_BASSIN_C = FAUX;
+}
 
 void CharacteristicsWindow::REF(const QString& code) {
     if (code.isEmpty()) return;

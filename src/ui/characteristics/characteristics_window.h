@@ -59,9 +59,11 @@ private:
     void riverSlopeChanged();
     // Focus check on leaving a box: a value out of range beeps, keeps the focus and puts a default.
     bool checkOnLeave(QLineEdit* box);
+    bool movesToAnotherControl(const QLineEdit* box) const;
     void CAR_MODIF();
     void APPL_CAR();
     void APPL_Click();
+    void releasePendingEdits();
     void RECALC_HU();
     void INDICES();
     void showVelocities();

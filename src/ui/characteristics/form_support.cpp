@@ -8,6 +8,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace kalven {
 
@@ -32,6 +33,14 @@ QLabel* heading(QWidget* parent) {
     bold.setBold(true);
     label->setFont(bold);
     return label;
+}
+
+void applyOnEnter(std::initializer_list<QLineEdit*> boxes, QPushButton* apply) {
+    for (QLineEdit* box : boxes) {
+        QObject::connect(box, &QLineEdit::returnPressed, apply, [apply] {
+            if (apply->isEnabled()) apply->click();
+        });
+    }
 }
 
 void warnIfRiverSteeper(const TextTable& texts, Services& services, float penteB, float penteR) {

@@ -136,6 +136,7 @@ void SubbasinWindow::fillLists() {
 void SubbasinWindow::connectEditing() {
     connect(T_JB, &QLineEdit::textChanged, this, &SubbasinWindow::surfaceSlopeChanged);
     connect(T_JR, &QLineEdit::textChanged, this, &SubbasinWindow::riverSlopeChanged);
+    applyOnEnter({T_JB, T_JR}, APPL);
     connect(LBC, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i < 0 || i == SB_LOCAL.TYPE_COUV) return;
         SB_LOCAL.TYPE_COUV = int16_t(i);

@@ -25,7 +25,6 @@ namespace kalven {
 namespace {
 
 constexpr TextRef kFlowPathsRunningInstruction{22, 3};
-constexpr TextRef kStopCaption{22, 4};
 constexpr TextRef kIsochronesRunningInstruction{23, 2};
 
 // The ten bars of the time-area diagram (band 10 has none), one tenth of T wide each.
@@ -72,7 +71,8 @@ void GeometryWindow::CHEMINS() {
     for (int k = 1; k <= count; ++k) {
         services.processEvents();
         if (!stillThere(self, s, generation)) return;
-        if (s.ETAT_GEO == GeoMode::StopRequested) break;
+        // Stopped by Finish, or by a command that took the window into another mode.
+        if (s.ETAT_GEO != GeoMode::Animating) break;
         const Maille& cell = s.MAILLES[k];
         const PointDense& p = s.RESEAU_DENSE[cell.pt_reseau];
         drawCellSquare(*IDB, cell, kGeoGreen);
@@ -81,10 +81,12 @@ void GeometryWindow::CHEMINS() {
     DESS_GEO(s, *IDB);
 }
 
-// After an animation: back to idle when it ended or was stopped; when a command changed the
-// mode meanwhile, the captions of a new outline.
+// After an animation: back to idle when it ended or was stopped; the channel drawing that
+// stopped it has set its own buttons; after any other command that changed the mode meanwhile,
+// the captions of a new outline.
 void GeometryWindow::endAnimation() {
     ProjectState& s = ctx.state;
+    if (s.ETAT_GEO == GeoMode::Channel) return;
     if (s.ETAT_GEO == GeoMode::Animating || s.ETAT_GEO == GeoMode::StopRequested) {
         setInstruction(kCompleteInstruction);
         FINI->setText(text(kFlowPathsCaption));
@@ -124,15 +126,8 @@ void GeometryWindow::panelReleased(int panel, bool shift) {
             s.ETAT_GEO = GeoMode::Complete;
         return;
     }
-    if (s.ETAT_GEO != GeoMode::Animating && s.ETAT_GEO != GeoMode::StopRequested) {
-        endAnimation();
-        return;
-    }
-    setInstruction(kCompleteInstruction);
-    FINI->setText(text(kFlowPathsCaption));
-    ISOC->setEnabled(true);
-    s.ETAT_GEO = GeoMode::Complete;
     if (shift && frame() != nullptr) frame()->showNormal();
+    endAnimation();
 }
 
 // The isochrone map: every cell filled with the colour of its tenth of the longest travel time
@@ -157,9 +152,9 @@ void GeometryWindow::ISOCHRO(int r) {
         if (alone && !quick) {
             services.processEvents();
             if (!stillThere(self, s, generation)) return;
-            if (s.ETAT_GEO == GeoMode::StopRequested) return;
+            if (s.ETAT_GEO != GeoMode::Animating) return;
         }
-        if (!alone && s.ETAT_GEO == GeoMode::StopRequested) break;
+        if (!alone && s.ETAT_GEO != GeoMode::Animating) break;
         const float t = alone ? travel_time_alone(s, tables, k) : travel_time_with_subbasins(s, tables, k);
         const int band = isochrone_band(t, s.UNITE, T);
         if (band < 0) {

@@ -10,5 +10,6 @@ inline constexpr TextRef kCloseOutlineCaption{21, 3};
 inline constexpr TextRef kFinishCaption{21, 5};
 inline constexpr TextRef kCompleteInstruction{22, 1};
 inline constexpr TextRef kFlowPathsCaption{22, 2};
+inline constexpr TextRef kStopCaption{22, 4};
 
 }  // namespace kalven

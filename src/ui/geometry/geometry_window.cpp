@@ -239,10 +239,37 @@ void GeometryWindow::clickSquare() {
 
 void GeometryWindow::REF(const QString& code) {
     if (code.isEmpty()) return;
+    const QString instruction = ETT[2]->text();
     IDB->clear();
     DESS_GEO(ctx.state, *IDB);
     DESS_GRILLE(ctx.state.DIM_SURF, *IDB, ctx.services);
     loadSetup();
+    if (ctx.state.GEO_FINIE == VRAI) keepModeUnderWay(instruction);
+}
+
+// The set-up of a complete catchment offers the idle buttons; a sub-basin deleted during an
+// animation, the channel drawing or the wait for an outlet must not end that mode's buttons
+// and instruction.
+void GeometryWindow::keepModeUnderWay(const QString& instruction) {
+    const ProjectState& s = ctx.state;
+    switch (s.ETAT_GEO) {
+    case GeoMode::Animating:
+    case GeoMode::StopRequested:
+        FINI->setText(text(kStopCaption));
+        ISOC->setEnabled(false);
+        break;
+    case GeoMode::Channel:
+        FINI->setText(text(kFinishCaption));
+        FINI->setEnabled(s.NB_PT_CANAL > 1);
+        ISOC->setEnabled(false);
+        if (s.NB_PT_CANAL > 1) setCounter(s.NB_PT_CANAL);
+        break;
+    case GeoMode::PlacingOutlet: break;
+    case GeoMode::Outline:
+    case GeoMode::Network:
+    case GeoMode::Complete: return;
+    }
+    ETT[2]->setText(instruction);
 }
 
 void GeometryWindow::FINI_VISIB() {
@@ -263,6 +290,8 @@ void GeometryWindow::FINI_CLICK() {
 }
 
 void GeometryWindow::enterChannelMode() {
+    // The instruction of a stopped animation or of an abandoned outlet wait would stay otherwise.
+    setInstruction(kCompleteInstruction);
     FINI->setText(text(kFinishCaption));
     FINI->setEnabled(false);
     ISOC->setEnabled(false);

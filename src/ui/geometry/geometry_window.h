@@ -45,7 +45,7 @@ public:
     // The Click handler of FINI, dispatched on ETAT_GEO.
     void FINI_CLICK();
     // Channel mode entered by the main window's Muskingum command: FINI says "finish",
-    // disabled until a point is accepted; ISOC disabled.
+    // disabled until a point is accepted; ISOC disabled; the instruction of the idle catchment.
     void enterChannelMode();
 
     // Controls, reachable by the tests as a student reaches them on screen.
@@ -71,6 +71,7 @@ private:
     void loadSetup();
     void layoutControls(int innerWidthTwips);
     void redrawPlane();
+    void keepModeUnderWay(const QString& instruction);
     void clickSquare();
     void onMouseDown(Qt::MouseButton button, bool shift, double x, double y);
     void onMouseMoved(Qt::MouseButtons buttons, bool shift, double x, double y);

@@ -124,6 +124,8 @@ void GeometryWindow::completeNetwork() {
     FINI->setVisible(true);
     FINI->setEnabled(true);
     ISOC->setVisible(true);
+    // A channel or an animation that a New catchment interrupted left it disabled.
+    ISOC->setEnabled(true);
     s.ETAT_GEO = GeoMode::Complete;
     s.BSN_PRET = VRAI;
     ctx.shell.enableRouting(true);

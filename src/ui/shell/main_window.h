@@ -45,6 +45,9 @@ public:
     // (routing_windows.cpp).
     void unloadRoutedHydrograph() override;
     void unloadChannelWindow();
+    // Stops a running flow-path or isochrone animation (new_catchment.cpp); false when the main
+    // window went during its yields.
+    bool stopAnimation();
 
     // Lock and unlock the six main menus (about window, tutorials).
     void VERROU_MENUS() override;

@@ -5,13 +5,18 @@
 #include "ui/geometry/geometry_window.h"
 #include "ui/platform/drawing_area.h"
 
+#include <cstdint>
+
 namespace kalven {
 
 void MainWindow::MUSKI_Click() { MUSK_START(); }
 
-// MUSK_START: a new channel starting at the outlet; the geometry window draws it.
+// MUSK_START: a new channel starting at the outlet; the geometry window draws it. A running
+// animation is stopped first; a catchment replaced during its stop gets no channel.
 void MainWindow::MUSK_START() {
     ProjectState& s = ctx_.state;
+    const uint64_t generation = s.generation;
+    if (!stopAnimation() || s.generation != generation) return;
     s.ETAT_GEO = GeoMode::Channel;
     s.PT_CANAL.assign(31, PointCanal{});
     s.Q_ACH.assign(1, 0.0f);

@@ -17,22 +17,27 @@
 
 namespace kalven {
 
+// A running flow-path or isochrone animation is asked to stop and sees the request during two
+// yields; false when the main window went meanwhile.
+bool MainWindow::stopAnimation() {
+    ProjectState& s = ctx_.state;
+    if (s.ETAT_GEO != GeoMode::Animating) return true;
+    s.ETAT_GEO = GeoMode::StopRequested;
+    const QPointer<MainWindow> alive(this);
+    for (int i = 0; i < 2; ++i) {
+        ctx_.services.processEvents();
+        if (alive.isNull()) return false;
+    }
+    return true;
+}
+
 void MainWindow::NEW_BASSIN() {
     ProjectState& s = ctx_.state;
     s.FICH_BSN.clear();
     menus_.BAS_SFICH->setText(table_text(ctx_.texts, kCatchmentSaveItem));
     menus_.BAS_SFICH->setEnabled(false);
     windows_.load<GeometryWindow>().plane().clear();
-
-    // A running flow-path or isochrone animation sees the stop request and ends.
-    if (s.ETAT_GEO == GeoMode::Animating) {
-        s.ETAT_GEO = GeoMode::StopRequested;
-        QPointer<MainWindow> alive(this);
-        ctx_.services.processEvents();
-        if (alive.isNull()) return;
-        ctx_.services.processEvents();
-        if (alive.isNull()) return;
-    }
+    if (!stopAnimation()) return;
     reset_catchment(s, ctx_.texts);
     menus_.BAS_SAV->setEnabled(false);
 

@@ -10,3 +10,4 @@ target_compile_definitions(subbasin_screenshots PRIVATE
   KALVEN_TABLE_DIR="${KALVEN_TABLE_DIR}"
   KALVEN_SCREENSHOT_DIR="${PROJECT_SOURCE_DIR}/docs/screenshots")
 add_dependencies(subbasin_screenshots kalven_tables)
+kalven_ui_test(characteristics_keys_test characteristics/characteristics_keys_test.cpp)
