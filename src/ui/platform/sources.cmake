@@ -4,6 +4,7 @@ target_sources(kalven_ui PRIVATE
   platform/event_hooks.cpp
   platform/child_window.cpp
   platform/child_windows.cpp
+  platform/frame_placement.cpp
   platform/qt_services.cpp
   platform/picture_box.cpp
   platform/table_text.cpp
