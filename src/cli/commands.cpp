@@ -12,6 +12,7 @@
 #include "cli/study.h"
 #include "core/state/catchment_file.h"
 #include "core/state/rain_file.h"
+#include "core/text/settings.h"
 
 namespace kalven::cli {
 
@@ -82,6 +83,20 @@ void study_command(const Arguments& args, const SettingsLookup& lookup, std::ost
                out);
 }
 
+// The plane of the settings when they can be read; dump needs nothing else from them, so settings
+// that cannot be read leave the plane unchecked.
+std::optional<PlaneSetting> settings_plane(const SettingsLookup& lookup) {
+    const auto file = find_settings_file(lookup.args, lookup.env_value, lookup.executable_dir);
+    const Settings settings = LIT_INI(file);
+    if (settings.must_end) return std::nullopt;
+    return PlaneSetting{settings.DIM_SURF, file.string()};
+}
+
+void dump_command(const Arguments& args, const SettingsLookup& lookup, std::ostream& out, std::ostream& err) {
+    const std::string path = args.operands[0];
+    write_text(args, json_text(dump_file(path, settings_plane(lookup), warner(err))), out);
+}
+
 }  // namespace
 
 void run_command(const Arguments& args, const SettingsLookup& lookup, std::ostream& out, std::ostream& err) {
@@ -92,7 +107,7 @@ void run_command(const Arguments& args, const SettingsLookup& lookup, std::ostre
     switch (args.command) {
     case Command::Catchment: catchment_command(args, lookup, err); break;
     case Command::Rain: rain_command(args, lookup, err); break;
-    case Command::Dump: write_text(args, json_text(dump_file(args.operands[0])), out); break;
+    case Command::Dump: dump_command(args, lookup, out, err); break;
     case Command::Study: study_command(args, lookup, out, err); break;
     case Command::Help: out << help_text(Command::Help); break;
     }

@@ -9,6 +9,7 @@
 #include "core/state/catchment_checks.h"
 #include "core/state/catchment_file.h"
 #include "core/state/catchment_parse.h"
+#include "core/state/plane_fit.h"
 #include "core/state/rain_file.h"
 #include "core/state/safe_file.h"
 #include "core/text/cp1252.h"
@@ -67,11 +68,20 @@ OJson catchment_arrays(const CatchmentData& d, OJson out) {
     return out;
 }
 
-OJson dump_catchment(std::span<const unsigned char> bytes, const std::string& path) {
+void check_plane(const CatchmentData& d, const std::string& path, const std::optional<PlaneSetting>& plane,
+                 const Warn& warn) {
+    if (!plane || !warn || outline_fits(d.contour, plane->dim)) return;
+    warn("warning: " + path + ": the outline needs a plane of " + std::to_string(plane_needed(d.contour)) +
+         " grid units, beyond D_DIMSURF=" + std::to_string(plane->dim) + " in " + plane->settings_file);
+}
+
+OJson dump_catchment(std::span<const unsigned char> bytes, const std::string& path,
+                     const std::optional<PlaneSetting>& plane, const Warn& warn) {
     CatchmentData d;
     FileStatus status = parse_catchment(bytes, d);
     if (status.ok()) status = check_catchment(d);
     if (!status.ok()) throw Failure(path + ": " + status.description);
+    check_plane(d, path, plane, warn);
     if (d.older) d.dense = older_points(bytes, d);
     OJson out{{"file", "catchment"},
               {"signature", d.older ? "19941122.1236" : "19960327.1525"},
@@ -114,14 +124,14 @@ double signature_of(const Bytes& bytes) {
 
 }  // namespace
 
-nlohmann::ordered_json dump_file(const std::string& path) {
+nlohmann::ordered_json dump_file(const std::string& path, const std::optional<PlaneSetting>& plane, const Warn& warn) {
     Bytes bytes;
     const std::size_t cap = std::max(max_catchment_file_bytes(), max_rain_file_bytes());
     if (const FileStatus status = read_file_capped(path, cap, bytes); !status.ok())
         throw Failure(path + ": " + status.description);
     const double signature = signature_of(bytes);
     if (signature == kRainSignature) return dump_rain(bytes, path);
-    if (signature == kCatchmentSignature || signature == kCatchmentSignature1994) return dump_catchment(bytes, path);
+    if (signature == kCatchmentSignature || signature == kCatchmentSignature1994) return dump_catchment(bytes, path, plane, warn);
     throw Failure(path + ": not a catchment (.BSN) or rain (.PLU) file: unknown signature");
 }
 

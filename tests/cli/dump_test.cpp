@@ -42,6 +42,33 @@ TEST_F(Dump, CatchmentFieldsAndArrays) {
     EXPECT_EQ(json["NOEUDS"][2]["aval"], 1);
 }
 
+// A catchment drawn on the largest plane is dumped whole under a settings file of a smaller plane,
+// with one warning naming the plane it needs; a plane that holds it, or a rain file, warns nothing.
+TEST_F(Dump, WarnsOfAnOutlineBeyondThePlaneOfTheSettings) {
+    struct Case {
+        const char* file;
+        int dim_surf;
+        std::string warning;
+    };
+    const std::string large = std::string(KALVEN_EXAMPLES_DIR) + "/large.BSN";
+    const Case cases[] = {
+        {"large.BSN", 100, "kalven-cli: warning: " + large + ": the outline needs a plane of 730 grid units, "
+                           "beyond D_DIMSURF=100 in " + ini + "\n"},
+        {"large.BSN", 729, "kalven-cli: warning: " + large + ": the outline needs a plane of 730 grid units, "
+                           "beyond D_DIMSURF=729 in " + ini + "\n"},
+        {"large.BSN", 730, ""},
+        {"storm.PLU", 50, ""},
+    };
+    for (const Case& c : cases) {
+        write("KALVEN.INI", "D_REFEREN=" KALVEN_TABLE_DIR "/en/\nD_TRAVAIL=" + dir.string() +
+                                "\nD_DIMSURF=" + std::to_string(c.dim_surf) + "\n");
+        const ToolRun r = run({"dump", std::string(KALVEN_EXAMPLES_DIR) + "/" + c.file});
+        EXPECT_EQ(r.status, 0) << c.file << " " << c.dim_surf;
+        EXPECT_EQ(r.err, c.warning) << c.file << " " << c.dim_surf;
+        EXPECT_FALSE(nlohmann::json::parse(r.out).empty());
+    }
+}
+
 // The older layout: its own signature, 12-byte resampled points and no sub-basin records.
 TEST_F(Dump, OlderCatchmentLayoutAsStored) {
     write("square.json", kSquareDescription);

@@ -5,6 +5,7 @@
 #include "core/state/catchment_parse.h"
 #include "core/state/defaults.h"
 #include "core/state/file_limits.h"
+#include "core/state/plane_fit.h"
 #include "core/state/safe_file.h"
 #include "core/text/cp1252.h"
 
@@ -155,6 +156,22 @@ FileStatus ECRIT_BSN(ProjectState& state, const std::string& path) {
 FileStatus load_catchment(const std::string& path, ProjectState& state) {
     Bytes bytes;
     if (FileStatus s = read_file_capped(path, max_catchment_file_bytes(), bytes); !s.ok()) return s;
+    if (FileStatus s = decode_catchment(bytes, state); !s.ok()) return s;
+    state.FICH_BSN = path;
+    return {};
+}
+
+FileStatus load_catchment_on_plane(const std::string& path, ProjectState& state, int16_t& needed_plane) {
+    Bytes bytes;
+    if (FileStatus s = read_file_capped(path, max_catchment_file_bytes(), bytes); !s.ok()) return s;
+    CatchmentData d;
+    if (FileStatus s = parse_catchment(bytes, d); !s.ok()) return s;
+    if (FileStatus s = check_catchment(d); !s.ok()) return s;
+    if (!outline_fits(d.contour, state.DIM_SURF)) {
+        needed_plane = plane_needed(d.contour);
+        return file_failure(FileError::OutsidePlane, "the outline needs a plane of " + std::to_string(needed_plane) +
+                                                         " grid units");
+    }
     if (FileStatus s = decode_catchment(bytes, state); !s.ok()) return s;
     state.FICH_BSN = path;
     return {};

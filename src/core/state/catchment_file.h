@@ -33,4 +33,9 @@ FileStatus ECRIT_BSN(ProjectState& state, const std::string& path);
 // Reads and decodes the file at path; on success FICH_BSN becomes path.
 FileStatus load_catchment(const std::string& path, ProjectState& state);
 
+// load_catchment for a student at the plane of state.DIM_SURF grid units: an outline reaching
+// beyond it would be drawn nowhere, so the file is refused with FileError::OutsidePlane and the
+// state untouched; needed_plane is then the smallest plane that holds it, grid units.
+FileStatus load_catchment_on_plane(const std::string& path, ProjectState& state, int16_t& needed_plane);
+
 }  // namespace kalven

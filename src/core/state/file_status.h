@@ -16,6 +16,7 @@ enum class FileError {
     BadValue,        // a number is not finite or outside its range
     ZeroStep,        // an older-layout network of length 0 cannot be resampled
     TooLong,         // the comment is longer than a file may hold
+    OutsidePlane,    // the outline reaches beyond the drawing plane (the window says so with its own text)
     System,          // the system refused to open, read, write or rename
 };
 

@@ -22,6 +22,7 @@ TextRef phrase_of(FileError error) {
     case FileError::ZeroStep: return kZeroStepPhrase;
     case FileError::None:
     case FileError::WrongSignature:
+    case FileError::OutsidePlane:
     case FileError::System: break;
     }
     return kSystemPhrase;

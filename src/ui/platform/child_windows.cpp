@@ -1,5 +1,7 @@
 #include "ui/platform/child_windows.h"
 
+#include "ui/platform/frame_placement.h"
+
 #include <QPointer>
 
 namespace kalven {
@@ -32,8 +34,17 @@ void ChildWindows::present(ChildWindow& window) {
     if (frame == nullptr) return;
     window.show();
     frame->show();
+    // The frame's own placement knows nothing of the window's size: on a small screen it would
+    // leave the window cut off at an edge, behind scroll bars. Before the main window is shown
+    // its frame has no size yet; keepAllInside() follows once it has.
+    if (area_.isVisible()) keep_inside(*frame, area_.viewport()->rect());
     frame->raise();
     area_.setActiveSubWindow(frame);
+}
+
+void ChildWindows::keepAllInside() {
+    for (QMdiSubWindow* frame : area_.subWindowList())
+        if (frame->isVisible()) keep_inside(*frame, area_.viewport()->rect());
 }
 
 void ChildWindows::unloadAll() {

@@ -56,6 +56,9 @@ public:
         return w == nullptr || w->unload();
     }
 
+    // Moves every shown window inside the frame (see keep_inside), once the frame has its size.
+    void keepAllInside();
+
     // Asks every window to close (each may still refuse); used when the program ends.
     void unloadAll();
 

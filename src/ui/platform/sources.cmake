@@ -5,6 +5,7 @@ target_sources(kalven_ui PRIVATE
   platform/child_window.cpp
   platform/child_windows.cpp
   platform/comment_box.cpp
+  platform/frame_placement.cpp
   platform/qt_services.cpp
   platform/picture_box.cpp
   platform/table_text.cpp

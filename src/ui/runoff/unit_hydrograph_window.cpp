@@ -27,6 +27,7 @@ constexpr TextRef kUnitHydrographCaption{81, 1};
 constexpr TextRef kNetRainLegend{83, 1};
 constexpr TextRef kRedrawTip{802, 2};
 constexpr TextRef kPeakTitle{82, 7};  // over the time of concentration and peak of each version
+constexpr TextRef kPerMillimetre{826, 1};
 
 // Help page of this window.
 constexpr int kHelpPage = 3;
@@ -207,8 +208,10 @@ void UnitHydrographWindow::drawTimeAreaBars(const std::vector<TimeAreaBar>& bars
     DS->setLineWidth(1);
 }
 
+// The ordinates are discharges per millimetre of net rain, and the read-out says so.
 void UnitHydrographWindow::onMouseMoved(double x, double y) {
-    ETT0->setText(graph_readout(ctx.texts, static_cast<float>(x), static_cast<float>(y)));
+    ETT0->setText(graph_readout(ctx.texts, static_cast<float>(x), static_cast<float>(y)) +
+                  table_text(ctx.texts, kPerMillimetre));
 }
 
 }  // namespace kalven

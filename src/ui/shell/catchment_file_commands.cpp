@@ -23,6 +23,12 @@ constexpr TextRef kPathsLeaveOutlineMessage{15, 1};
 constexpr TextRef kPathsLeaveOutlineTitle{15, 2};
 constexpr TextRef kCatchmentSaveAsTitle{16, 1};
 constexpr TextRef kCatchmentOpenTitle{16, 2};
+constexpr TextRef kBeyondPlaneStart{820, 1};
+constexpr TextRef kBeyondPlaneEnd{821, 1};
+constexpr TextRef kLargerPlaneStart{822, 1};
+constexpr TextRef kLargerPlaneFolder{823, 1};
+constexpr TextRef kLargerPlaneRestart{824, 1};
+constexpr TextRef kBeyondPlaneTitle{825, 1};
 
 FileKind catchment_kind(AppContext& ctx) {
     return FileKind{kCatchmentSaveAsTitle, kCatchmentOpenTitle, "BSN", ctx.state.FILTRE_BSN, kCatchmentSaveItem,
@@ -45,6 +51,18 @@ void warn_about_paths(AppContext& ctx) {
                          table_text(ctx.texts, kPathsLeaveOutlineTitle), MessageIcon::Exclamation);
 }
 
+// An outline beyond the plane would be drawn nowhere: the student learns which plane would show it
+// (grid units) and where the settings file that sets it lies.
+void report_outline_beyond_plane(AppContext& ctx, int16_t needed_plane) {
+    ctx.services.setBusy(false);
+    ctx.services.beep();
+    const QString text = table_text(ctx.texts, kBeyondPlaneStart) + QString::number(ctx.state.DIM_SURF) +
+                         table_text(ctx.texts, kBeyondPlaneEnd) + "\n\n" + table_text(ctx.texts, kLargerPlaneStart) +
+                         QString::number(needed_plane) + table_text(ctx.texts, kLargerPlaneFolder) + "\n" +
+                         QString::fromStdString(ctx.state.REP_BASE) + "\n" + table_text(ctx.texts, kLargerPlaneRestart);
+    ctx.services.message(text, table_text(ctx.texts, kBeyondPlaneTitle), MessageIcon::Exclamation);
+}
+
 void catchment_ready(AppContext& ctx) {
     ctx.shell.enableRouting(true);
     ctx.state.BSN_PRET = VRAI;
@@ -60,8 +78,12 @@ LoadOutcome load_catchment_command(AppContext& ctx) {
         return LoadOutcome::Cancelled;
     }
     ctx.services.setBusy(true);
-    if (FileStatus status = load_catchment(*path, ctx.state); !status.ok()) {
-        report_load_failure(ctx, status);
+    int16_t needed_plane = 0;
+    if (FileStatus status = load_catchment_on_plane(*path, ctx.state, needed_plane); !status.ok()) {
+        if (status.error == FileError::OutsidePlane)
+            report_outline_beyond_plane(ctx, needed_plane);
+        else
+            report_load_failure(ctx, status);
         return LoadOutcome::Refused;
     }
     show_saved_file(ctx, kind, *path);

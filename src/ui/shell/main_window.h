@@ -98,6 +98,7 @@ private:
     void HYD_TOT_Click();
     // Window menu (window_menu.cpp)
     void AIDE_M_Click();
+    void squareGeometryPlane();
     void FENE_Click();
     // Report menu (report_menu.cpp; tutorial_menu.cpp connects it)
     void CONF_IMP_Click();

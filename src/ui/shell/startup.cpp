@@ -106,6 +106,8 @@ bool DEMARRAGE(Program& program, Services& services, const std::filesystem::path
         main.setGeometry(screen->availableGeometry());
     }
     main.showMaximized();
+    // The about window came up while the main window had no size of its own.
+    main.windows().keepAllInside();
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "ui/shell/window_arrangement.h"
 
+#include "ui/platform/frame_placement.h"
+
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -29,10 +31,18 @@ void tile(QMdiArea& area, bool rows) {
         const int extent = i == n - 1 ? (rows ? size.height() : size.width()) - start : band;
         frame->setGeometry(rows ? QRect(0, start, size.width(), extent)
                                 : QRect(start, 0, extent, size.height()));
+        // A fixed-size window, or a band narrower than a window's minimum, leaves it larger than
+        // its band: it then overlaps its neighbour rather than the edge of the frame.
+        keep_inside(*frame, QRect(QPoint(0, 0), size));
     }
 }
 
 }  // namespace
+
+void cascade(QMdiArea& area) {
+    area.cascadeSubWindows();
+    for (QMdiSubWindow* frame : normal_windows(area)) keep_inside(*frame, area.viewport()->rect());
+}
 
 void tile_horizontally(QMdiArea& area) { tile(area, true); }
 

@@ -1,9 +1,12 @@
-// The arrangement commands of the window menu: tile in rows, tile in columns, line up the icons.
+// The arrangement commands of the window menu: cascade, tile in rows, tile in columns, line up the icons.
 #pragma once
 
 class QMdiArea;
 
 namespace kalven {
+
+// The platform's cascade, with every window then kept inside the frame.
+void cascade(QMdiArea& area);
 
 // Visible, not minimised windows stacked top to bottom, each as wide as the frame.
 void tile_horizontally(QMdiArea& area);

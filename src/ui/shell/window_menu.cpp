@@ -1,12 +1,14 @@
 // The window menu: general help, the four arrangement commands and the list of open windows.
 #include "ui/shell/main_window.h"
 
+#include "ui/geometry/geometry_window.h"
 #include "ui/shell/help.h"
 #include "ui/shell/window_arrangement.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 
 namespace kalven {
 
@@ -14,13 +16,27 @@ void MainWindow::connectWindowMenu() {
     QMenu* top = menus_.FENE;
     connect(top, &QMenu::aboutToShow, this, &MainWindow::FENE_Click);
     onItem(menus_.AIDE_M, top, &MainWindow::AIDE_M_Click);
-    connect(menus_.ORD_CAS, &QAction::triggered, area_, &QMdiArea::cascadeSubWindows);
-    connect(menus_.ORD_HOR, &QAction::triggered, this, [this] { tile_horizontally(*area_); });
-    connect(menus_.ORD_VER, &QAction::triggered, this, [this] { tile_vertically(*area_); });
+    connect(menus_.ORD_CAS, &QAction::triggered, this, [this] { cascade(*area_); });
+    connect(menus_.ORD_HOR, &QAction::triggered, this, [this] {
+        tile_horizontally(*area_);
+        squareGeometryPlane();
+    });
+    connect(menus_.ORD_VER, &QAction::triggered, this, [this] {
+        tile_vertically(*area_);
+        squareGeometryPlane();
+    });
     connect(menus_.ORD_ICO, &QAction::triggered, this, [this] { arrange_icons(*area_); });
 }
 
 void MainWindow::AIDE_M_Click() { AIDE_FENETRE(ctx_, 0); }
+
+// A tile is seldom square, and a stretched plane distorts the catchment: the geometry window
+// shrinks to a square plane inside its tile, as its square button would make it.
+void MainWindow::squareGeometryPlane() {
+    GeometryWindow* geometry = windows_.loaded<GeometryWindow>();
+    if (geometry == nullptr || !geometry->isVisible() || geometry->frame()->isMinimized()) return;
+    geometry->squareButton()->click();
+}
 
 // The list of visible child windows after the fixed items; the active one is checked.
 void MainWindow::FENE_Click() {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <span>
 
 #include "core/geometry/network.h"
+#include "core/state/safe_file.h"
 #include "support/file_bytes.h"
 #include "support/state_invariants.h"
 
@@ -233,6 +235,37 @@ TEST(CatchmentFile, OlderLayoutCellsMustFitTheFreshNetwork) {
     ProjectState s = previous_state();
     EXPECT_EQ(decode_catchment(b, s).error, FileError::BadIndex);
     expect_same_catchment(s, previous_state());
+}
+
+// A student at a plane of 50 grid units cannot see an outline reaching to 120: the file is refused
+// and the plane that would show it named; on a plane that holds it the file loads.
+TEST(CatchmentFile, OnAPlaneRefusesAnOutlineBeyondIt) {
+    constexpr std::size_t kThirdOutlinePoint = AT_CELLS - 20 + 8;
+    Bytes b = current_fixture();
+    test::patch_i16(b, kThirdOutlinePoint, 120);
+    const auto path = (std::filesystem::temp_directory_path() / "kalven-plane-fit.BSN").string();
+    ASSERT_TRUE(save_file_safely(path, b).ok());
+    struct Plane {
+        int16_t dim;
+        FileError error;
+    };
+    for (const Plane& plane : {Plane{50, FileError::OutsidePlane}, Plane{119, FileError::OutsidePlane},
+                               Plane{120, FileError::None}}) {
+        ProjectState s = previous_state();
+        s.DIM_SURF = plane.dim;
+        int16_t needed = 0;
+        const FileStatus status = load_catchment_on_plane(path, s, needed);
+        EXPECT_EQ(status.error, plane.error) << plane.dim;
+        if (status.ok()) {
+            EXPECT_EQ(s.PTS_CONTOUR[2].x, 120);
+            EXPECT_EQ(s.FICH_BSN, path);
+        } else {
+            EXPECT_EQ(needed, 120) << plane.dim;
+            expect_same_catchment(s, previous_state());
+            EXPECT_EQ(s.FICH_BSN, previous_state().FICH_BSN);
+        }
+    }
+    std::filesystem::remove(path);
 }
 
 struct Corruption {

@@ -95,7 +95,12 @@ void send(WindowApp& app, Command command) {
         app.main->BASSIN_M_Click();
         menus.MUSKI->trigger();
         break;
-    case Command::NewCatchment: menus.BAS_NEW->trigger(); break;
+    case Command::NewCatchment:
+        // A finished catchment was drawn: the student drops it without saving.
+        if (app.state.catchmentChanged && app.state.GEO_FINIE == VRAI)
+            app.services.saveChoices.push_back(SaveChoice::Discard);
+        menus.BAS_NEW->trigger();
+        break;
     case Command::ToggleActive:
         app.main->SOUS_BASSIN_M_Click();
         menus.ACT_SB[1]->trigger();

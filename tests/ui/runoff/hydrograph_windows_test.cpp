@@ -70,6 +70,37 @@ private slots:
         QCOMPARE(app.state.OUV_HYDRO_U, FAUX);
     }
 
+    // The unit hydrograph's ordinates are discharges per millimetre of net rain, and its read-out
+    // says so in either unit; the resulting hydrograph's read-out is a plain discharge.
+    void unitReadoutIsPerMillimetre_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("fr l/s") << "fr" << 1.0 << QString("l/s par mm");
+        QTest::newRow("fr m3/s") << "fr" << 1000.0 << QString::fromUtf8("m³/s par mm");
+        QTest::newRow("en l/s") << "en" << 1.0 << QString("l/s per mm");
+        QTest::newRow("en m3/s") << "en" << 1000.0 << QString::fromUtf8("m³/s per mm");
+    }
+
+    void unitReadoutIsPerMillimetre() {
+        QFETCH(QString, language);
+        QFETCH(double, scale);
+        QFETCH(QString, ending);
+        WindowApp app(50, language.toStdString());
+        load_square_catchment(app.state);
+        app.state.UNITE *= float(std::sqrt(scale));
+        CALC_HU(app.state, true);
+        CALC_HU(app.state, false);
+        UnitHydrographWindow& u = openUnit(app);
+        const double discharge = 0.9 * app.state.QMAX_HU_BV;
+        QCOMPARE(discharge >= 1000.0, scale > 1.0);
+        moveAt(u.plane(), 0.5 * app.state.TC_BV, discharge);
+        QVERIFY2(u.readout()->text().endsWith(ending), qPrintable(u.readout()->text()));
+        FloodHydrographWindow& g = openFlood(app);
+        moveAt(g.plane(), 0.5 * g.plane().scaleRight(), 0.5 * g.plane().scaleTop());
+        QVERIFY2(!g.readout()->text().endsWith(ending.section(' ', 1)), qPrintable(g.readout()->text()));
+    }
+
     // The first resize has the flood recomputed ("X"); later ones only redraw ("R").
     void firstResizeRecomputesTheFloodLaterOnesRedraw() {
         WindowApp app;

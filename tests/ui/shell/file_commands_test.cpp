@@ -209,6 +209,41 @@ private slots:
         QVERIFY(app.main->menus().MUSKI->isEnabled());
     }
 
+    // An outline reaching beyond the plane would be drawn nowhere: the load is refused, the state
+    // kept, and the message names the plane that would hold it and the settings file's folder.
+    void outlineBeyondThePlaneIsRefusedNamingThePlaneItNeeds_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("fr") << "fr";
+        QTest::newRow("en") << "en";
+    }
+
+    void outlineBeyondThePlaneIsRefusedNamingThePlaneItNeeds() {
+        QFETCH(QString, language);
+        WindowApp app(100, language.toStdString());
+        app.state.REP_BASE = "/home/eleve/kalven";
+        const QString file = path("grand.BSN");
+        load_square_catchment(app.state);
+        app.state.PTS_CONTOUR[2] = PointContour{120, 30};
+        app.services.saveAnswers.push_back(file);
+        choose(app.main->menus().BASSIN_M, app.main->menus().BAS_SAV);
+        choose(app.main->menus().BASSIN_M, app.main->menus().BAS_NEW);
+        const ProjectState before = app.state;
+        loadCatchment(app, file);
+
+        QCOMPARE(app.services.messages.size(), std::size_t(1));
+        const RecordedMessage& m = app.services.messages[0];
+        QCOMPARE(m.icon, MessageIcon::Exclamation);
+        QCOMPARE(m.title, app.text(825, 1));
+        QCOMPARE(m.text, app.text(820, 1) + "100" + app.text(821, 1) + "\n\n" + app.text(822, 1) + "120" +
+                             app.text(823, 1) + "\n/home/eleve/kalven\n" + app.text(824, 1));
+        QVERIFY(m.text.contains(" 100 ") && m.text.contains(" 120 ") && m.text.contains("D_DIMSURF"));
+        QCOMPARE(app.state.PTS_CONTOUR, before.PTS_CONTOUR);
+        QCOMPARE(app.state.GEO_FINIE, before.GEO_FINIE);
+        QCOMPARE(app.state.FICH_BSN, before.FICH_BSN);
+        QCOMPARE(app.state.generation, before.generation);
+        verifyPointerReset(app);
+    }
+
     void rainSavedAndLoadedBack() {
         WindowApp app(100);
         const QString file = path("orage.PLU");

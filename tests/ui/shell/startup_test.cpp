@@ -6,6 +6,7 @@
 #include "ui/shell/startup.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -146,7 +147,8 @@ private slots:
     }
 
     // Both start-up windows are centred on the double's 1280 x 1024 screen, the about
-    // window by the same offsets inside the main window.
+    // window by the same offsets inside the main window, moved in where they would carry it
+    // beyond the frame's right or bottom edge.
     void aKeyDismissesTheSplashAndKeepsTheWindowMenu() {
         QPoint splashAt;
         QSize splashSize;
@@ -160,7 +162,9 @@ private slots:
         QCOMPARE(splashAt, QPoint((1280 - 512) / 2, (1024 - 316) / 2));
         QWidget* about = program_->main->windows().loaded<AboutWindow>()->frame();
         QCOMPARE(about->size(), QSize(340, 507));  // 5100 x 7605 twips
-        QCOMPARE(about->pos(), QPoint((1280 - 340) / 2, (1024 - 507) / 2));
+        const QSize frame = program_->main->area().viewport()->size();
+        QCOMPARE(about->pos(), QPoint(std::min((1280 - 340) / 2, frame.width() - 340),
+                                      std::min((1024 - 507) / 2, frame.height() - 507)));
         QVERIFY(enabled(program_->main->menus().FENE));
         QVERIFY(!enabled(program_->main->menus().BASSIN_M));
     }

@@ -186,7 +186,7 @@ private slots:
         QFETCH(Command, command);
         QFETCH(Edited, edited);
         QFETCH(Answer, answer);
-        WindowApp app;
+        WindowApp app(100);  // the plane of the examples
         loadStudy(app);
         edit(app, edited);
         const bool catchment = edited == Edited::Catchment;
@@ -224,7 +224,7 @@ private slots:
 
     // Closing with both changed asks for each; Cancel at the rain keeps the program running.
     void closeAsksForBoth() {
-        WindowApp app;
+        WindowApp app(100);  // the plane of the examples
         loadStudy(app);
         edit(app, Edited::Catchment);
         edit(app, Edited::Rain);
@@ -248,7 +248,7 @@ private slots:
 
     void noQuestionWithoutChanges() {
         QFETCH(QString, since);
-        WindowApp app;
+        WindowApp app(100);  // the plane of the examples
         MainMenus& m = app.main->menus();
         if (since == "crlf") {
             ProjectState s = app.state;
@@ -286,7 +286,7 @@ private slots:
 
     // Every accepted edit of the catchment's file content raises the flag.
     void commentEditsCount() {
-        WindowApp app;
+        WindowApp app(100);  // the plane of the examples
         loadStudy(app);
         auto& window = app.main->windows().show<CharacteristicsWindow>();
         auto* box = window.findChild<QPlainTextEdit*>();
@@ -299,7 +299,7 @@ private slots:
 
     // The check marks follow the loaded records, also where the item was checked before.
     void checkMarksFollowTheLoadedCatchment() {
-        WindowApp app;
+        WindowApp app(100);  // the plane of the examples
         MainMenus& m = app.main->menus();
         load(app, Edited::Catchment, example("subbasins.BSN"));
         openMenu(m.SOUS_BASSIN_M);
@@ -326,7 +326,7 @@ private slots:
 
     void loadAndNewClearTheChannel() {
         QFETCH(Command, command);
-        WindowApp app;
+        WindowApp app(100);  // the plane of the examples
         loadStudy(app);
         ProjectState& s = app.state;
         s.PT_CANAL.assign(4, PointCanal{});
