@@ -36,11 +36,20 @@ constexpr TextRef kCatchmentIsochronesCaption{24, 1};
 constexpr TextRef kSubbasinIsochronesCaption{24, 2};
 constexpr TextRef kSquareTip{800, 1};
 
-// Design heights of the top strip, twips.
+// The top strip, twips: the buttons, the counter and the pointer read-out on one row, the
+// instruction on two lines of its own below them, so that the longest instruction shows whole
+// at the window's opening width in both languages.
 constexpr int kButtonTop = 30;
 constexpr int kButtonHeight = 315;
-constexpr int kPlaneTop = 360;
+constexpr int kInstructionTop = 375;
+constexpr int kInstructionHeight = 510;
+constexpr int kPlaneTop = kInstructionTop + kInstructionHeight;
 constexpr int kReadoutWidth = 1500;
+// Width and height the window adds to its plane, twips.
+constexpr int kMarginWidth = 60;
+constexpr int kMarginHeight = kPlaneTop + 30;
+// Below this width the buttons shrink and their captions no longer fit, twips.
+constexpr int kFullButtonsWidth = 2500;
 
 // A button that acts on the release of the mouse, where the Shift state is read, before its
 // click (which comes after the release, as on the desktop the window was designed for). The
@@ -166,7 +175,7 @@ void GeometryWindow::loadSetup() {
 }
 
 // Design size: the plane of 5835 x 5205 twips under the button strip.
-QSize GeometryWindow::sizeHint() const { return twips_size(5835 + 60, 5205 + 390); }
+QSize GeometryWindow::sizeHint() const { return twips_size(5835 + kMarginWidth, 5205 + kMarginHeight); }
 
 void GeometryWindow::framed(QMdiSubWindow& frame) { frame.resize(frame.sizeHint()); }
 
@@ -185,16 +194,16 @@ void GeometryWindow::resizeEvent(QResizeEvent* event) {
         return;
     }
     const QSize outer = f != nullptr ? f->size() : size();
-    if (!(px_to_twips(outer.height()) > 800 && px_to_twips(outer.width()) > 200)) return;
+    if (!(px_to_twips(outer.height()) > kMarginHeight + 440 && px_to_twips(outer.width()) > 200)) return;
     layoutControls(px_to_twips(width()));
     redrawPlane();
 }
 
 void GeometryWindow::layoutControls(int w) {
     const int h = px_to_twips(height());
-    IDB->setGeometry(twips_rect(0, kPlaneTop, w - 60, h - 390));
+    IDB->setGeometry(twips_rect(0, kPlaneTop, w - kMarginWidth, h - kMarginHeight));
     int carreRight = 0;
-    if (w >= 2500) {
+    if (w >= kFullButtonsWidth) {
         FINI->setGeometry(twips_rect(0, kButtonTop, 1035, kButtonHeight));
         ISOC->setGeometry(twips_rect(1080, kButtonTop, 1125, kButtonHeight));
         CARRE->setGeometry(twips_rect(2220, kButtonTop, 255, kButtonHeight));
@@ -210,7 +219,7 @@ void GeometryWindow::layoutControls(int w) {
     ETT[0]->setGeometry(twips_rect(1100, kButtonTop, 1100, kButtonHeight));
     const int readoutLeft = std::max(carreRight + 90, w - kReadoutWidth);
     ETT[1]->setGeometry(twips_rect(readoutLeft, kButtonTop, kReadoutWidth, kButtonHeight));
-    ETT[2]->setGeometry(twips_rect(carreRight + 90, 0, std::max(0, readoutLeft - carreRight - 150), kPlaneTop));
+    ETT[2]->setGeometry(twips_rect(60, kInstructionTop, std::max(0, w - 120), kInstructionHeight));
 }
 
 void GeometryWindow::redrawPlane() {
@@ -227,9 +236,10 @@ void GeometryWindow::clickSquare() {
     QMdiSubWindow* f = frame();
     if (f == nullptr) return;
     if (f->isMaximized() || f->isMinimized()) f->showNormal();
-    const int side = std::min(IDB->width(), IDB->height());
+    // Never so small that the buttons lose their captions.
+    const int side = std::max(std::min(IDB->width(), IDB->height()), twips_to_px(kFullButtonsWidth - kMarginWidth));
     const QSize border = f->size() - size();
-    const QSize target = QSize(side + twips_to_px(60), side + twips_to_px(390)) + border;
+    const QSize target = QSize(side + twips_to_px(kMarginWidth), side + twips_to_px(kMarginHeight)) + border;
     if (f->size() == target) {
         redrawPlane();
         return;

@@ -2,6 +2,7 @@
 #include "ui/shell/main_window.h"
 
 #include "ui/geometry/geometry_window.h"
+#include "ui/platform/frame_placement.h"
 #include "ui/shell/help.h"
 #include "ui/shell/window_arrangement.h"
 
@@ -31,11 +32,13 @@ void MainWindow::connectWindowMenu() {
 void MainWindow::AIDE_M_Click() { AIDE_FENETRE(ctx_, 0); }
 
 // A tile is seldom square, and a stretched plane distorts the catchment: the geometry window
-// shrinks to a square plane inside its tile, as its square button would make it.
+// shrinks to a square plane inside its tile, as its square button would make it. A tile too thin
+// for the buttons leaves the window larger than its tile, moved in where it would cross an edge.
 void MainWindow::squareGeometryPlane() {
     GeometryWindow* geometry = windows_.loaded<GeometryWindow>();
     if (geometry == nullptr || !geometry->isVisible() || geometry->frame()->isMinimized()) return;
     geometry->squareButton()->click();
+    keep_inside(*geometry->frame(), area_->viewport()->rect());
 }
 
 // The list of visible child windows after the fixed items; the active one is checked.

@@ -1,5 +1,6 @@
 # Tests of the geometry window.
 kalven_ui_test(geometry_window_test geometry/geometry_window_test.cpp)
+kalven_ui_test(geometry_layout_test geometry/geometry_layout_test.cpp)
 kalven_ui_test(geometry_modes_test geometry/geometry_modes_test.cpp)
 
 # Not a test: draws a catchment and saves pictures of the windows (scripts/screenshot-windows.sh).
