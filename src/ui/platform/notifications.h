@@ -11,7 +11,9 @@ namespace kalven {
 
 // Each receiving window offers its hidden box as a public method (REF, REF_X, REF_SB)
 // that acts on a non-empty code and ignores an empty one; every call is one write, so it
-// acts exactly once. Senders go through notify_if_open, which tests the open-marker first.
+// acts exactly once, with the codes it names beside the box. Commands do not write codes
+// themselves: they call the one function of ui/shell/change_notifications.h for their kind of
+// change, which goes through notify_if_open, testing the open-marker first.
 template <class W>
 using NotificationBox = void (W::*)(const QString& code);
 
