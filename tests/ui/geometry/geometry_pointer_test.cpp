@@ -1,5 +1,6 @@
 // The pointer and the erase keys on the geometry plane: what stays on screen after a gesture,
 // where a tributary starts, which focus the keys need, and a removal refused while finishing.
+#include "support/geometry_steps.h"
 #include "support/plane_mouse.h"
 #include "support/window_app.h"
 #include "ui/geometry/geometry_window.h"
@@ -12,26 +13,14 @@
 #include <QTest>
 
 using namespace kalven;
+using kalven::test::drawSquare;
+using kalven::test::openGeometry;
+using kalven::test::pressFinish;
 using kalven::test::clickAll;
 using kalven::test::clickAt;
 using kalven::test::WindowApp;
 
 namespace {
-
-GeometryWindow& openGeometry(WindowApp& app) {
-    app.main->BAS_GEO_CLICK();
-    GeometryWindow* g = app.main->windows().loaded<GeometryWindow>();
-    QTest::qWait(1);
-    return *g;
-}
-
-void pressFinish(GeometryWindow& g) { QTest::mouseClick(g.finishButton(), Qt::LeftButton); }
-
-// The 10..30 square with its outlet at (10, 10), closed and rasterised: network mode.
-void drawSquare(GeometryWindow& g) {
-    clickAll(g.plane(), {{10, 10}, {30, 10}, {30, 30}, {10, 30}});
-    pressFinish(g);
-}
 
 // What the plane shows on screen, and what it keeps, in one pixel format.
 QImage shownImage(DrawingArea& plane) { return plane.grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -2,6 +2,7 @@
 #include "core/geometry/isochrones.h"
 #include "core/geometry/travel_times.h"
 #include "support/pixel_count.h"
+#include "support/geometry_steps.h"
 #include "support/plane_mouse.h"
 #include "support/window_app.h"
 #include "ui/geometry/geometry_window.h"
@@ -15,6 +16,9 @@
 #include <cmath>
 
 using namespace kalven;
+using kalven::test::drawSquare;
+using kalven::test::openGeometry;
+using kalven::test::pressFinish;
 using kalven::test::clickAll;
 using kalven::test::clickAt;
 using kalven::test::countPixels;
@@ -23,21 +27,6 @@ using kalven::test::WindowApp;
 namespace {
 
 constexpr int kGreen = 0x00FF00;
-
-GeometryWindow& openGeometry(WindowApp& app) {
-    app.main->BAS_GEO_CLICK();
-    GeometryWindow* g = app.main->windows().loaded<GeometryWindow>();
-    QTest::qWait(1);
-    return *g;
-}
-
-void pressFinish(GeometryWindow& g) { QTest::mouseClick(g.finishButton(), Qt::LeftButton); }
-
-// The 10..30 square with its outlet at (10, 10), closed and rasterised.
-void drawSquare(GeometryWindow& g) {
-    clickAll(g.plane(), {{10, 10}, {30, 10}, {30, 30}, {10, 30}});
-    pressFinish(g);
-}
 
 // The square and the network (10, 10) -> (20, 20) -> (28, 12), finished.
 void drawSquareCatchment(GeometryWindow& g) {

@@ -4,6 +4,7 @@
 #include "core/state/rain_file.h"
 #include "support/plane_mouse.h"
 #include "support/runoff_study.h"
+#include "support/saved_bytes.h"
 #include "support/window_app.h"
 #include "ui/characteristics/characteristics_window.h"
 #include "ui/geometry/geometry_window.h"
@@ -21,6 +22,8 @@
 #include <QTest>
 
 using namespace kalven;
+using kalven::test::catchmentOf;
+using kalven::test::rainOf;
 using namespace kalven::test;
 
 namespace {
@@ -43,22 +46,6 @@ void writeBytes(const QString& path, const Bytes& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-}
-
-// What the files would hold for the catchment and the rain in memory: two states with equal
-// encodings hold the same saved catchment or rain.
-Bytes catchmentOf(const ProjectState& s) {
-    ProjectState copy = s;
-    Bytes out;
-    encode_catchment(copy, out);
-    return out;
-}
-
-Bytes rainOf(const ProjectState& s) {
-    ProjectState copy = s;
-    Bytes out;
-    encode_rain(copy, out);
-    return out;
 }
 
 // A W-index rain of five bars with a comment outside ASCII.

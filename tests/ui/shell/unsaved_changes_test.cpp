@@ -3,6 +3,7 @@
 #include "core/state/catchment_file.h"
 #include "core/state/rain_file.h"
 #include "support/runoff_study.h"
+#include "support/saved_bytes.h"
 #include "support/window_app.h"
 #include "ui/characteristics/characteristics_window.h"
 
@@ -14,6 +15,8 @@
 #include <QTest>
 
 using namespace kalven;
+using kalven::test::catchmentOf;
+using kalven::test::rainOf;
 using namespace kalven::test;
 
 namespace {
@@ -40,20 +43,6 @@ Bytes readBytes(const QString& path) {
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QByteArray all = f.readAll();
     return Bytes(all.begin(), all.end());
-}
-
-Bytes catchmentOf(const ProjectState& s) {
-    ProjectState copy = s;
-    Bytes out;
-    encode_catchment(copy, out);
-    return out;
-}
-
-Bytes rainOf(const ProjectState& s) {
-    ProjectState copy = s;
-    Bytes out;
-    encode_rain(copy, out);
-    return out;
 }
 
 QStringList openWindows(WindowApp& app) {
