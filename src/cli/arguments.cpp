@@ -30,6 +30,7 @@ const std::vector<CommandForm>& command_forms() {
          "study",
          0,
          {{"--catchment", true}, {"--rain", true}, {"--format", true}, {"-o", true}, {"--ini", true}}},
+        {Command::Profile, "profile", 1, {{"--rain", true}, {"--runs", true}, {"-o", true}, {"--ini", true}}},
     };
     return forms;
 }

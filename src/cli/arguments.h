@@ -8,7 +8,7 @@
 
 namespace kalven::cli {
 
-enum class Command { Catchment, Rain, Dump, Study, Help };
+enum class Command { Catchment, Rain, Dump, Study, Profile, Help };
 
 struct Arguments {
     Command command = Command::Help;

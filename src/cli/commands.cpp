@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <charconv>
 #include <fstream>
 #include <ostream>
 
@@ -8,6 +9,7 @@
 #include "cli/dump.h"
 #include "cli/failure.h"
 #include "cli/json_output.h"
+#include "cli/profile.h"
 #include "cli/rain_description.h"
 #include "cli/study.h"
 #include "core/state/catchment_file.h"
@@ -83,6 +85,27 @@ void study_command(const Arguments& args, const SettingsLookup& lookup, std::ost
                out);
 }
 
+int32_t runs_of(const Arguments& args) {
+    const std::string text = args.value("--runs").value_or("5");
+    int32_t runs = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), runs);
+    if (error != std::errc() || end != text.data() + text.size() || runs < 1)
+        throw Failure("profile: --runs must be a whole number of at least 1, not \"" + text + "\"");
+    return runs;
+}
+
+void profile_command(const Arguments& args, const SettingsLookup& lookup, std::ostream& out, std::ostream& err) {
+    const std::string source = args.operands[0];
+    const int32_t runs = runs_of(args);
+    const CatchmentDescription description = parse_catchment_description(read_json_file(source), source);
+    Program program;
+    set_up_program(program, lookup, warner(err));
+    build_catchment(program.state, description, BuildOptions{source, false, warner(err)});
+    if (const auto rain = args.value("--rain"))
+        apply_rain(program.state, parse_rain_description(read_json_file(*rain), *rain));
+    write_text(args, json_text(profile_json(profile_chain(program.state, runs))), out);
+}
+
 // The plane of the settings when they can be read; dump needs nothing else from them, so settings
 // that cannot be read leave the plane unchecked.
 std::optional<PlaneSetting> settings_plane(const SettingsLookup& lookup) {
@@ -109,6 +132,7 @@ void run_command(const Arguments& args, const SettingsLookup& lookup, std::ostre
     case Command::Rain: rain_command(args, lookup, err); break;
     case Command::Dump: dump_command(args, lookup, out, err); break;
     case Command::Study: study_command(args, lookup, out, err); break;
+    case Command::Profile: profile_command(args, lookup, out, err); break;
     case Command::Help: out << help_text(Command::Help); break;
     }
 }

@@ -19,6 +19,8 @@ constexpr const char* kGeneral =
     "  dump FILE [-o OUT.json]          print a catchment or rain file as JSON\n"
     "  study --catchment C.BSN --rain R.PLU [--format json|csv] [-o OUT]\n"
     "                                   every result the windows show, as JSON or CSV\n"
+    "  profile DESC.json [--rain RAIN.json] [--runs N]\n"
+    "                                   time each stage of the computation chain, as JSON\n"
     "\n"
     "kalven-cli COMMAND --help describes each command. Exit status: 0 on success, 2 on any\n"
     "refusal or error, with a one-line message on standard error.\n";
@@ -80,6 +82,15 @@ constexpr const char* kStudy =
     "  csv             one row per hydrograph step after a header: time_s, HTOT_BV, HTOT_SB (l/s),\n"
     "                  CONV_BV, CONV_SB (l/s per mm), P_NETTE_mm_h (net rain intensity)\n";
 
+constexpr const char* kProfile =
+    "Usage: kalven-cli profile DESC.json [--rain RAIN.json] [--runs N] [-o OUT.json] [--ini PATH]\n"
+    "Builds the catchment of DESC.json as catchment does (and the rain of RAIN.json as rain does,\n"
+    "else the default rain), then times each stage over N runs (default 5), each run on a fresh\n"
+    "copy: raster, network_resampling, attachment, travel_times, unit_hydrographs, net_rain,\n"
+    "hydrograph_step_and_kernels, convolution and the whole chain. Prints JSON: runs, sizes\n"
+    "(cells, network_points, hydrograph_steps, PAS_HYD_s) and, per stage, best_ms and median_ms\n"
+    "(milliseconds of a steady clock).\n";
+
 }  // namespace
 
 std::string help_text(Command command) {
@@ -88,6 +99,7 @@ std::string help_text(Command command) {
     case Command::Rain: return std::string(kRain) + kSettings;
     case Command::Dump: return kDump;
     case Command::Study: return std::string(kStudy) + kSettings;
+    case Command::Profile: return std::string(kProfile) + kSettings;
     case Command::Help: break;
     }
     return std::string(kGeneral) + kSettings;

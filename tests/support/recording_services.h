@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -68,6 +69,12 @@ public:
     // (a test dismisses the splash from here).
     std::function<void()> onProcessEvents;
     QDateTime fixedNow = QDateTime(QDate(2024, 3, 27), QTime(15, 25));
+    // The steady clock moves only when read (by clockStepPerRead) or slept on, so that
+    // paced work sees time pass without a test waiting. One frame per read by default:
+    // every check of elapsed time finds a frame gone by.
+    mutable std::chrono::milliseconds steadyClock{0};
+    std::chrono::milliseconds clockStepPerRead{16};
+    std::chrono::milliseconds slept{0};  // total of every sleepFor
     QSize screen{1280, 1024};
     RecordingPrinter printerDouble;
 
@@ -85,6 +92,11 @@ public:
     void processEvents() override;
     void waitForEvents() override { processEvents(); }
     QDateTime now() const override { return fixedNow; }
+    std::chrono::milliseconds steadyNow() const override { return steadyClock += clockStepPerRead; }
+    void sleepFor(std::chrono::milliseconds duration) override {
+        slept += duration;
+        steadyClock += duration;
+    }
     QSize screenSize() const override { return screen; }
     [[noreturn]] void exitProgram(int status) override;
 

@@ -1,5 +1,6 @@
 # Sources of the geometry subsystem.
 target_sources(kalven_core PRIVATE
+  geometry/animation_pace.cpp
   geometry/attachment.cpp
   geometry/channel.cpp
   geometry/crossing.cpp

@@ -1,6 +1,7 @@
 // Flow-path animation and isochrone map of the geometry window, with their stop hand-shake.
 #include "ui/geometry/geometry_window.h"
 
+#include "core/geometry/animation_pace.h"
 #include "core/geometry/isochrones.h"
 #include "core/geometry/subbasins.h"
 #include "core/geometry/travel_times.h"
@@ -9,6 +10,7 @@
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
 #include "ui/platform/drawing_area.h"
+#include "ui/platform/frame_pacing.h"
 #include "ui/platform/services.h"
 #include "ui/runoff/unit_hydrograph_window.h"
 #include "ui/tutorials/tutorial_hooks.h"
@@ -18,6 +20,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 
+#include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace kalven {
@@ -26,6 +30,15 @@ namespace {
 
 constexpr TextRef kFlowPathsRunningInstruction{22, 3};
 constexpr TextRef kIsochronesRunningInstruction{23, 2};
+// Long enough to follow the water from the cells to the network; the map only needs to be seen filling.
+constexpr std::chrono::milliseconds kFlowPathsDuration{3000};
+constexpr std::chrono::milliseconds kIsochronesDuration{2000};
+
+// Shift draws everything in one step, still yielding once so that Finish and the menus answer.
+AnimationPace paceFor(int32_t cells, std::chrono::milliseconds duration, bool atOnce) {
+    if (atOnce) return {std::max<int32_t>(cells, 1), std::chrono::milliseconds(0)};
+    return animation_pace(cells, duration, kFrameTime);
+}
 
 // The ten bars of the time-area diagram (band 10 has none), one tenth of T wide each.
 std::vector<TimeAreaBar> timeAreaBars(const ProjectState& s, const BandCounts& counts, int32_t T) {
@@ -39,8 +52,9 @@ std::vector<TimeAreaBar> timeAreaBars(const ProjectState& s, const BandCounts& c
 
 }  // namespace
 
-// Finish when the geometry is complete: the flow paths, cell after cell, until Finish stops them.
-void GeometryWindow::runFlowPaths() {
+// Finish when the geometry is complete: the flow paths, a few cells a frame, until Finish stops
+// them; with Shift, all at once.
+void GeometryWindow::runFlowPaths(bool atOnce) {
     ProjectState& s = ctx.state;
     const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
@@ -49,7 +63,7 @@ void GeometryWindow::runFlowPaths() {
     s.ETAT_GEO = GeoMode::Animating;
     FINI->setText(text(kStopCaption));
     ISOC->setEnabled(false);
-    CHEMINS();
+    CHEMINS(atOnce);
     if (!stillThere(self, s, generation)) {
         // The window went with the animation; nothing is left to stop.
         if (s.generation == generation &&
@@ -60,23 +74,26 @@ void GeometryWindow::runFlowPaths() {
     endAnimation();
 }
 
-void GeometryWindow::CHEMINS() {
+void GeometryWindow::CHEMINS(bool atOnce) {
     ProjectState& s = ctx.state;
-    Services& services = ctx.services;
     const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
     IDB->clear();
     DESS_GEO(s, *IDB);
     const int count = s.BV[0].NB_MAILLES;
-    for (int k = 1; k <= count; ++k) {
-        services.processEvents();
+    const AnimationPace pace = paceFor(count, kFlowPathsDuration, atOnce);
+    StepPacer pacer(ctx.services, pace.stepTime);
+    for (int first = 1; first <= count; first += pace.cellsPerStep) {
+        pacer.yield();
         if (!stillThere(self, s, generation)) return;
         // Stopped by Finish, or by a command that took the window into another mode.
         if (s.ETAT_GEO != GeoMode::Animating) break;
-        const Maille& cell = s.MAILLES[k];
-        const PointDense& p = s.RESEAU_DENSE[cell.pt_reseau];
-        drawCellSquare(*IDB, cell, kGeoGreen);
-        IDB->line(cell.x, cell.y, p.x, p.y, kGeoRed);
+        for (int k = first; k <= std::min(count, first + pace.cellsPerStep - 1); ++k) {
+            const Maille& cell = s.MAILLES[k];
+            const PointDense& p = s.RESEAU_DENSE[cell.pt_reseau];
+            drawCellSquare(*IDB, cell, kGeoGreen);
+            IDB->line(cell.x, cell.y, p.x, p.y, kGeoRed);
+        }
     }
     DESS_GEO(s, *IDB);
 }
@@ -119,7 +136,7 @@ void GeometryWindow::panelReleased(int panel, bool shift) {
     FINI->setText(text(kStopCaption));
     ISOC->setEnabled(false);
     if (shift && frame() != nullptr) frame()->showMinimized();
-    ISOCHRO(panel - 1);
+    ISOCHRO(panel - 1, shift);
     if (!stillThere(self, s, generation)) {
         if (s.generation == generation &&
             (s.ETAT_GEO == GeoMode::Animating || s.ETAT_GEO == GeoMode::StopRequested))
@@ -131,9 +148,9 @@ void GeometryWindow::panelReleased(int panel, bool shift) {
 }
 
 // The isochrone map: every cell filled with the colour of its tenth of the longest travel time
-// T, then the time-area bars in the unit-hydrograph window. r = -1 the catchment alone (yields
-// per cell unless ISO_RAPIDE), r = 0 with the active sub-basins.
-void GeometryWindow::ISOCHRO(int r) {
+// T, then the time-area bars in the unit-hydrograph window. r = -1 the catchment alone (paced
+// unless ISO_RAPIDE, in one step with Shift), r = 0 with the active sub-basins, never yielding.
+void GeometryWindow::ISOCHRO(int r, bool atOnce) {
     ProjectState& s = ctx.state;
     Services& services = ctx.services;
     const QPointer<GeometryWindow> self(this);
@@ -145,12 +162,14 @@ void GeometryWindow::ISOCHRO(int r) {
     if ((alone ? s.TC_BV : s.TC_SB) == 0) TEMPS_CONC(s, alone);
     const int32_t T = alone ? s.TC_BV : s.TC_SB;
     const VelocityTables tables = velocity_tables(s);
-    const bool quick = edit.ISO_RAPIDE;
+    const bool paced = alone && !edit.ISO_RAPIDE;
     bool reported = false;
     const int count = s.BV[0].NB_MAILLES;
+    const AnimationPace pace = paceFor(count, kIsochronesDuration, atOnce);
+    StepPacer pacer(services, pace.stepTime);
     for (int k = 1; k <= count; ++k) {
-        if (alone && !quick) {
-            services.processEvents();
+        if (paced && (k - 1) % pace.cellsPerStep == 0) {
+            pacer.yield();
             if (!stillThere(self, s, generation)) return;
             if (s.ETAT_GEO != GeoMode::Animating) return;
         }

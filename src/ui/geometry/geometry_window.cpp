@@ -14,6 +14,7 @@
 #include "ui/tutorials/tutorial_hooks.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -291,7 +292,7 @@ void GeometryWindow::FINI_CLICK() {
     switch (ctx.state.ETAT_GEO) {
     case GeoMode::Outline: closeOutline(); break;
     case GeoMode::Network: finishNetwork(); break;
-    case GeoMode::Complete: runFlowPaths(); break;
+    case GeoMode::Complete: runFlowPaths(QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier)); break;
     case GeoMode::Animating: ctx.state.ETAT_GEO = GeoMode::StopRequested; break;
     case GeoMode::Channel: finishChannel(); break;
     case GeoMode::StopRequested:

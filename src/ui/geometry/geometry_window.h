@@ -112,11 +112,11 @@ private:
     void finishSubbasinPlacing(int16_t n);
 
     // flow_paths.cpp
-    void runFlowPaths();
-    void CHEMINS();
+    void runFlowPaths(bool atOnce);
+    void CHEMINS(bool atOnce);
     void isochroneReleased(bool shift);
     void panelReleased(int panel, bool shift);
-    void ISOCHRO(int r);
+    void ISOCHRO(int r, bool atOnce);
     void endAnimation();
 
     DrawingArea* IDB = nullptr;

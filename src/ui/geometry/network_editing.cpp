@@ -11,6 +11,7 @@
 #include "ui/platform/app_context.h"
 #include "ui/platform/child_windows.h"
 #include "ui/platform/drawing_area.h"
+#include "ui/platform/frame_pacing.h"
 #include "ui/platform/services.h"
 #include "ui/platform/shell.h"
 #include "ui/runoff/unit_hydrograph_window.h"
@@ -82,17 +83,19 @@ void GeometryWindow::finishNetwork() {
     completeNetwork();
 }
 
-// Resampling and RATTACHE, with the attachment's progress and its paths that leave the outline;
-// false when the window or its catchment went during a yield.
+// Resampling and RATTACHE, with the attachment's progress (events run at most once a frame) and
+// its paths that leave the outline; false when the window or its catchment went during a yield.
 bool GeometryWindow::attachCells() {
     ProjectState& s = ctx.state;
     Services& services = ctx.services;
     const QPointer<GeometryWindow> self(this);
     const uint64_t generation = s.generation;
     finish_network_nodes(s);
+    FrameGate gate(services);
     const Yield yield = [&](int32_t first) {
         if (!stillThere(self, s, generation)) return false;
         self->ETT[0]->setText(QString::fromStdString(attachProgress(s, first)));
+        if (!gate.due()) return true;
         services.processEvents();
         return stillThere(self, s, generation);
     };

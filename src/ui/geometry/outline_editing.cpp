@@ -9,6 +9,7 @@
 #include "ui/geometry/geometry_texts.h"
 #include "ui/platform/app_context.h"
 #include "ui/platform/drawing_area.h"
+#include "ui/platform/frame_pacing.h"
 #include "ui/platform/services.h"
 #include "ui/tutorials/tutorial_hooks.h"
 
@@ -85,7 +86,7 @@ void GeometryWindow::closeOutline() {
     tutorial.outlineClosed();
 }
 
-// BXY_IN with a yield per column; false when the window or its catchment went meanwhile.
+// BXY_IN yielding at most once per frame; false when the window or its catchment went meanwhile.
 bool GeometryWindow::runRaster() {
     ProjectState& s = ctx.state;
     Services& services = ctx.services;
@@ -93,7 +94,9 @@ bool GeometryWindow::runRaster() {
     const uint64_t generation = s.generation;
     const int lastOdd = s.DIM_SURF % 2 == 1 ? s.DIM_SURF : s.DIM_SURF - 1;
     ETT[0]->show();
+    FrameGate gate(services);
     const Yield yield = [&](int32_t x) {
+        if (!gate.due()) return true;
         services.processEvents();
         if (!stillThere(self, s, generation)) return false;
         if (self->edit.FIN_DEMANDEE)

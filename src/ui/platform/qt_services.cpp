@@ -13,7 +13,9 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 namespace kalven {
 
@@ -198,6 +200,12 @@ void QtServices::waitForEvents() {
 }
 
 QDateTime QtServices::now() const { return QDateTime::currentDateTime(); }
+
+std::chrono::milliseconds QtServices::steadyNow() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+void QtServices::sleepFor(std::chrono::milliseconds duration) { std::this_thread::sleep_for(duration); }
 
 QSize QtServices::screenSize() const {
     const QScreen* screen = QGuiApplication::primaryScreen();

@@ -37,6 +37,8 @@ public:
     void processEvents() override;
     void waitForEvents() override;
     QDateTime now() const override;
+    std::chrono::milliseconds steadyNow() const override;
+    void sleepFor(std::chrono::milliseconds duration) override;
     QSize screenSize() const override;
     void exitProgram(int status) override;
 

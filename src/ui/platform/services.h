@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <optional>
 
 class QPainter;
@@ -80,6 +81,10 @@ public:
     // (the start-up wait for the splash, without spinning the processor).
     virtual void waitForEvents() = 0;
     virtual QDateTime now() const = 0;
+    // A clock that only moves forward, for pacing animations; its origin means nothing.
+    virtual std::chrono::milliseconds steadyNow() const = 0;
+    // Blocks without processing events (the rest of an animation frame).
+    virtual void sleepFor(std::chrono::milliseconds duration) = 0;
     virtual QSize screenSize() const = 0;  // device-independent pixels
 
     // Ends the program at once with the given status (fatal start-up errors); it does

@@ -6,6 +6,7 @@ target_sources(kalven_ui PRIVATE
   platform/child_windows.cpp
   platform/comment_box.cpp
   platform/frame_placement.cpp
+  platform/frame_pacing.cpp
   platform/qt_services.cpp
   platform/picture_box.cpp
   platform/table_text.cpp

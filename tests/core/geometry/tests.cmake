@@ -1,5 +1,6 @@
 # Tests of the geometry subsystem.
 target_sources(kalven_core_tests PRIVATE
+  core/geometry/animation_pace_test.cpp
   core/geometry/attachment_test.cpp
   core/geometry/channel_test.cpp
   core/geometry/crossing_test.cpp
