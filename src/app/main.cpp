@@ -1,5 +1,5 @@
 // The program entry: the settings file is found, DEMARRAGE starts the windows, the event loop runs.
-#include "core/text/settings.h"
+#include "core/text/user_settings.h"
 #include "ui/platform/qt_services.h"
 #include "ui/shell/screenshot_mode.h"
 #include "ui/shell/startup.h"
@@ -25,8 +25,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kalven");
     const std::vector<std::string> args(argv, argv + argc);
-    const auto settingsFile = kalven::find_settings_file(
-        args, environment("KALVEN_INI"), QCoreApplication::applicationDirPath().toStdString());
+    const auto settingsFile =
+        kalven::settings_file_for_start(args, environment("KALVEN_INI"),
+                                        QCoreApplication::applicationDirPath().toStdString(),
+                                        kalven::process_user_environment());
 
     kalven::QtServices services;
     kalven::Program program;

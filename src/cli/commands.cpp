@@ -86,7 +86,7 @@ void study_command(const Arguments& args, const SettingsLookup& lookup, std::ost
 // The plane of the settings when they can be read; dump needs nothing else from them, so settings
 // that cannot be read leave the plane unchecked.
 std::optional<PlaneSetting> settings_plane(const SettingsLookup& lookup) {
-    const auto file = find_settings_file(lookup.args, lookup.env_value, lookup.executable_dir);
+    const auto file = settings_file(lookup);
     const Settings settings = LIT_INI(file);
     if (settings.must_end) return std::nullopt;
     return PlaneSetting{settings.DIM_SURF, file.string()};

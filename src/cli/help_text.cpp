@@ -7,7 +7,9 @@ namespace {
 
 constexpr const char* kSettings =
     "Settings: the settings file is --ini PATH, else $KALVEN_INI, else KALVEN.INI beside the\n"
-    "executable; its reference folder holds the text table that gives every default.\n";
+    "executable, else $XDG_CONFIG_HOME/kalven/KALVEN.INI (~/.config/kalven/KALVEN.INI), which\n"
+    "the first start of an installed program writes; its reference folder holds the text table\n"
+    "that gives every default.\n";
 
 constexpr const char* kGeneral =
     "Usage: kalven-cli COMMAND [OPTIONS]\n"
