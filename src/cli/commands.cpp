@@ -104,6 +104,10 @@ void run_command(const Arguments& args, const SettingsLookup& lookup, std::ostre
         out << help_text(args.command);
         return;
     }
+    if (args.version) {
+        out << version_text();
+        return;
+    }
     switch (args.command) {
     case Command::Catchment: catchment_command(args, lookup, err); break;
     case Command::Rain: rain_command(args, lookup, err); break;

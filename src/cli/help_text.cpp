@@ -22,7 +22,7 @@ constexpr const char* kGeneral =
     "  study --catchment C.BSN --rain R.PLU [--format json|csv] [-o OUT]\n"
     "                                   every result the windows show, as JSON or CSV\n"
     "\n"
-    "kalven-cli COMMAND --help describes each command. Exit status: 0 on success, 2 on any\n"
+    "kalven-cli COMMAND --help describes each command; kalven-cli --version prints the version. Exit status: 0 on success, 2 on any\n"
     "refusal or error, with a one-line message on standard error.\n";
 
 constexpr const char* kCatchment =
@@ -94,5 +94,7 @@ std::string help_text(Command command) {
     }
     return std::string(kGeneral) + kSettings;
 }
+
+std::string version_text() { return std::string("kalven-cli ") + KALVEN_VERSION + "\n"; }
 
 }  // namespace kalven::cli
