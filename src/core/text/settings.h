@@ -35,8 +35,12 @@ struct Settings {
     bool must_end = false;                  // end the program once the messages are shown
 };
 
-// "--ini PATH" (or "--ini=PATH") among the command-line arguments, else the
-// value of KALVEN_INI when set and not empty, else KALVEN.INI beside the executable
+// The file the user names: "--ini PATH" (or "--ini=PATH") among the command-line
+// arguments, else the value of KALVEN_INI when set and not empty.
+std::optional<std::filesystem::path> named_settings_file(const std::vector<std::string>& args,
+                                                         const std::optional<std::string>& env_value);
+
+// The named settings file, else KALVEN.INI beside the executable
 // when it exists (the build tree), else the user's settings file when it exists or
 // when the executable has installed data to write it from, else KALVEN.INI beside
 // the executable. Nothing is written.

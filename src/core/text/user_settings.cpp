@@ -86,7 +86,7 @@ fs::path settings_file_for_start(const std::vector<std::string>& args, const std
                                  const fs::path& executable_dir, const UserEnvironment& user) {
     const fs::path file = find_settings_file(args, env_value, executable_dir, user);
     std::error_code ec;
-    if (file == user_settings_file(user) && !fs::exists(file, ec))
+    if (!named_settings_file(args, env_value) && file == user_settings_file(user) && !fs::exists(file, ec))
         write_first_settings(file, installed_data_folder(executable_dir), user);
     return file;
 }

@@ -40,8 +40,8 @@ bool holds_installed_data(const std::filesystem::path& data_folder);
 bool write_first_settings(const std::filesystem::path& ini_path, const std::filesystem::path& data_folder,
                           const UserEnvironment& user);
 
-// The settings file of this start (find_settings_file); when it is the user's file and does not
-// exist yet, it is first written from the installed data.
+// The settings file of this start (find_settings_file); when the lookup came to the user's file
+// and it does not exist yet, it is first written from the installed data. A named file is never written.
 std::filesystem::path settings_file_for_start(const std::vector<std::string>& args,
                                               const std::optional<std::string>& env_value,
                                               const std::filesystem::path& executable_dir,

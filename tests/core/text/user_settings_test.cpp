@@ -131,6 +131,13 @@ TEST_F(FirstStart, SettingsBesideTheProgramComeFirst) {
     EXPECT_EQ(settings_file_for_start({"kalven"}, "/env/K.INI", bin(), user_), "/env/K.INI");
 }
 
+TEST_F(FirstStart, ANamedFileIsNeverWritten) {
+    const std::string own = (home() / ".config" / "kalven" / "KALVEN.INI").string();
+    EXPECT_EQ(settings_file_for_start({"kalven", "--ini", own}, std::nullopt, bin(), user_), own);
+    EXPECT_EQ(settings_file_for_start({"kalven"}, own, bin(), user_), own);
+    EXPECT_FALSE(fs::exists(home() / ".config"));
+}
+
 TEST_F(FirstStart, WithoutInstalledDataNothingIsWrittenAndTheFileIsMissing) {
     fs::remove_all(data());
     const fs::path file = start();
