@@ -4,7 +4,8 @@ set -e
 PACKAGES="g++ cmake ninja-build git pkg-config
 qt6-base-dev qt6-svg-dev libqt6svg6-dev libgl-dev
 libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-xvfb xauth fonts-dejavu-core clang"
+xvfb xauth fonts-dejavu-core clang
+desktop-file-utils appstream"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -74,6 +74,10 @@ Arguments parse_arguments(const std::vector<std::string>& args) {
         out.help = true;
         return out;
     }
+    if (args[0] == "--version") {
+        out.version = true;
+        return out;
+    }
     const auto& forms = command_forms();
     const auto form = std::find_if(forms.begin(), forms.end(), [&](const CommandForm& f) { return args[0] == f.name; });
     if (form == forms.end()) throw Failure("unknown command \"" + args[0] + "\" (see kalven-cli --help)");

@@ -13,6 +13,7 @@ enum class Command { Catchment, Rain, Dump, Study, Profile, Help };
 struct Arguments {
     Command command = Command::Help;
     bool help = false;                         // --help: print the command's help and stop
+    bool version = false;                      // --version: print the version and stop
     std::vector<std::string> operands;         // in order
     std::map<std::string, std::string> values;  // "--catchment" -> "c.BSN"; flags map to ""
 
@@ -27,5 +28,8 @@ Arguments parse_arguments(const std::vector<std::string>& args);
 
 // The usage of the tool, or of one subcommand.
 std::string help_text(Command command);
+
+// "kalven-cli" and the version, on one line.
+std::string version_text();
 
 }  // namespace kalven::cli

@@ -109,7 +109,7 @@ void profile_command(const Arguments& args, const SettingsLookup& lookup, std::o
 // The plane of the settings when they can be read; dump needs nothing else from them, so settings
 // that cannot be read leave the plane unchecked.
 std::optional<PlaneSetting> settings_plane(const SettingsLookup& lookup) {
-    const auto file = find_settings_file(lookup.args, lookup.env_value, lookup.executable_dir);
+    const auto file = settings_file(lookup);
     const Settings settings = LIT_INI(file);
     if (settings.must_end) return std::nullopt;
     return PlaneSetting{settings.DIM_SURF, file.string()};
@@ -125,6 +125,10 @@ void dump_command(const Arguments& args, const SettingsLookup& lookup, std::ostr
 void run_command(const Arguments& args, const SettingsLookup& lookup, std::ostream& out, std::ostream& err) {
     if (args.help) {
         out << help_text(args.command);
+        return;
+    }
+    if (args.version) {
+        out << version_text();
         return;
     }
     switch (args.command) {

@@ -7,7 +7,9 @@ namespace {
 
 constexpr const char* kSettings =
     "Settings: the settings file is --ini PATH, else $KALVEN_INI, else KALVEN.INI beside the\n"
-    "executable; its reference folder holds the text table that gives every default.\n";
+    "executable, else $XDG_CONFIG_HOME/kalven/KALVEN.INI (~/.config/kalven/KALVEN.INI), which\n"
+    "the first start of an installed program writes; its reference folder holds the text table\n"
+    "that gives every default.\n";
 
 constexpr const char* kGeneral =
     "Usage: kalven-cli COMMAND [OPTIONS]\n"
@@ -22,7 +24,7 @@ constexpr const char* kGeneral =
     "  profile DESC.json [--rain RAIN.json] [--runs N]\n"
     "                                   time each stage of the computation chain, as JSON\n"
     "\n"
-    "kalven-cli COMMAND --help describes each command. Exit status: 0 on success, 2 on any\n"
+    "kalven-cli COMMAND --help describes each command; kalven-cli --version prints the version. Exit status: 0 on success, 2 on any\n"
     "refusal or error, with a one-line message on standard error.\n";
 
 constexpr const char* kCatchment =
@@ -104,5 +106,7 @@ std::string help_text(Command command) {
     }
     return std::string(kGeneral) + kSettings;
 }
+
+std::string version_text() { return std::string("kalven-cli ") + KALVEN_VERSION + "\n"; }
 
 }  // namespace kalven::cli

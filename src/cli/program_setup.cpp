@@ -24,11 +24,16 @@ SettingsLookup process_lookup(int argc, const char* const* argv) {
     lookup.args.assign(argv, argv + argc);
     if (const char* value = std::getenv("KALVEN_INI")) lookup.env_value = std::string(value);
     lookup.executable_dir = executable_dir(argc > 0 ? argv[0] : nullptr);
+    lookup.user = process_user_environment();
     return lookup;
 }
 
+std::filesystem::path settings_file(const SettingsLookup& lookup) {
+    return settings_file_for_start(lookup.args, lookup.env_value, lookup.executable_dir, lookup.user);
+}
+
 void set_up_program(Program& program, const SettingsLookup& lookup, const Warn& warn) {
-    const auto file = find_settings_file(lookup.args, lookup.env_value, lookup.executable_dir);
+    const auto file = settings_file(lookup);
     const Settings settings = LIT_INI(file);
     std::string messages;
     for (const SettingsMessage& m : settings.messages) messages += (messages.empty() ? "" : "; ") + m.text;

@@ -31,6 +31,12 @@ TEST(Arguments, HelpEverywhereAndForEveryCommand) {
     EXPECT_NE(help_text(Command::Study).find("--format json|csv"), std::string::npos);
 }
 
+TEST(Arguments, VersionAlone) {
+    EXPECT_TRUE(parse_arguments({"--version"}).version);
+    EXPECT_FALSE(parse_arguments({"--help"}).version);
+    EXPECT_FALSE(parse_arguments({"dump", "a"}).version);
+}
+
 TEST(Arguments, ThingsThatAreNotArguments) {
     EXPECT_THROW(parse_arguments({"paint"}), Failure);
     EXPECT_THROW(parse_arguments({"dump"}), Failure);

@@ -14,6 +14,12 @@ TEST_F(Binary, HelpOfEveryCommand) {
     }
 }
 
+TEST_F(Binary, VersionPrintsAndEndsWell) {
+    const Process p = run_binary(std::string("'" KALVEN_CLI_BINARY "'") + " --version");
+    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(p.out, "kalven-cli " KALVEN_VERSION "\n");
+}
+
 TEST_F(Binary, SettingsFromTheEnvironmentAndStatusOfARefusal) {
     write("square.json", kSquareDescription);
     const std::string env = "KALVEN_INI='" + ini + "' '" KALVEN_CLI_BINARY "'";

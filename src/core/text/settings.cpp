@@ -135,8 +135,8 @@ const char* description(SettingsError error) {
 
 }  // namespace
 
-fs::path find_settings_file(const std::vector<std::string>& args, const std::optional<std::string>& env_value,
-                            const fs::path& executable_dir) {
+std::optional<fs::path> named_settings_file(const std::vector<std::string>& args,
+                                            const std::optional<std::string>& env_value) {
     constexpr std::string_view kOption = "--ini";
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == kOption && i + 1 < args.size()) return args[i + 1];
@@ -144,7 +144,18 @@ fs::path find_settings_file(const std::vector<std::string>& args, const std::opt
             return args[i].substr(kOption.size() + 1);
     }
     if (env_value && !env_value->empty()) return *env_value;
-    return executable_dir / "KALVEN.INI";
+    return std::nullopt;
+}
+
+fs::path find_settings_file(const std::vector<std::string>& args, const std::optional<std::string>& env_value,
+                            const fs::path& executable_dir, const UserEnvironment& user) {
+    if (const auto named = named_settings_file(args, env_value)) return *named;
+    const fs::path beside = executable_dir / "KALVEN.INI";
+    std::error_code ec;
+    if (fs::exists(beside, ec)) return beside;
+    const auto own = user_settings_file(user);
+    if (own && (fs::exists(*own, ec) || holds_installed_data(installed_data_folder(executable_dir)))) return *own;
+    return beside;
 }
 
 Settings LIT_INI(const fs::path& ini_path) {

@@ -1,6 +1,8 @@
 // The settings file: where it is looked up, and the reader of its three keys with its messages.
 #pragma once
 
+#include "core/text/user_settings.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -33,11 +35,19 @@ struct Settings {
     bool must_end = false;                  // end the program once the messages are shown
 };
 
-// "--ini PATH" (or "--ini=PATH") among the command-line arguments, else the
-// value of KALVEN_INI when set and not empty, else KALVEN.INI beside the executable.
+// The file the user names: "--ini PATH" (or "--ini=PATH") among the command-line
+// arguments, else the value of KALVEN_INI when set and not empty.
+std::optional<std::filesystem::path> named_settings_file(const std::vector<std::string>& args,
+                                                         const std::optional<std::string>& env_value);
+
+// The named settings file, else KALVEN.INI beside the executable
+// when it exists (the build tree), else the user's settings file when it exists or
+// when the executable has installed data to write it from, else KALVEN.INI beside
+// the executable. Nothing is written.
 std::filesystem::path find_settings_file(const std::vector<std::string>& args,
                                          const std::optional<std::string>& env_value,
-                                         const std::filesystem::path& executable_dir);
+                                         const std::filesystem::path& executable_dir,
+                                         const UserEnvironment& user);
 
 // LIT_INI: reads the keys D_REFEREN, D_TRAVAIL and D_DIMSURF. Every folder must
 // exist; a relative one is taken from the folder that holds the settings file.

@@ -6,4 +6,5 @@ target_sources(kalven_core PRIVATE
   text/number_format.cpp
   text/settings.cpp
   text/text_table.cpp
+  text/user_settings.cpp
 )

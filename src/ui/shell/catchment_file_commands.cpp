@@ -71,22 +71,26 @@ void catchment_ready(AppContext& ctx) {
 }  // namespace
 
 LoadOutcome load_catchment_command(AppContext& ctx) {
-    const FileKind kind = catchment_kind(ctx);
-    const std::optional<std::string> path = ask_path_to_open(ctx, kind);
+    const std::optional<std::string> path = ask_path_to_open(ctx, catchment_kind(ctx));
     if (!path) {
         catchment_ready(ctx);
         return LoadOutcome::Cancelled;
     }
+    return load_catchment_file(ctx, *path);
+}
+
+LoadOutcome load_catchment_file(AppContext& ctx, const std::string& path) {
+    const FileKind kind = catchment_kind(ctx);
     ctx.services.setBusy(true);
     int16_t needed_plane = 0;
-    if (FileStatus status = load_catchment_on_plane(*path, ctx.state, needed_plane); !status.ok()) {
+    if (FileStatus status = load_catchment_on_plane(path, ctx.state, needed_plane); !status.ok()) {
         if (status.error == FileError::OutsidePlane)
             report_outline_beyond_plane(ctx, needed_plane);
         else
             report_load_failure(ctx, status);
         return LoadOutcome::Refused;
     }
-    show_saved_file(ctx, kind, *path);
+    show_saved_file(ctx, kind, path);
     // The channel went with the old catchment, so there is nothing to route any more.
     ctx.shell.enableRoutedHydrograph(false);
     CALC_HU(ctx.state, true);

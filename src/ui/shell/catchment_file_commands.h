@@ -3,6 +3,8 @@
 
 #include "ui/platform/load_outcome.h"
 
+#include <string>
+
 namespace kalven {
 
 struct AppContext;
@@ -12,6 +14,9 @@ struct AppContext;
 // leaves everything as it was. MUSKI is enabled and BSN_PRET set after a load and after
 // a cancelled dialog, not after a refused file.
 LoadOutcome load_catchment_command(AppContext& ctx);
+
+// The load of CHARGE once the file is known: also for a file named on the command line.
+LoadOutcome load_catchment_file(AppContext& ctx, const std::string& path);
 
 // BAS_SAV: asks for a name, then saves; FICH_BSN follows only a successful save.
 // True when the file was written.

@@ -32,15 +32,19 @@ void show_loaded_rain(AppContext& ctx) {
 }  // namespace
 
 LoadOutcome load_rain_command(AppContext& ctx) {
-    const FileKind kind = rain_kind(ctx);
-    const std::optional<std::string> path = ask_path_to_open(ctx, kind);
+    const std::optional<std::string> path = ask_path_to_open(ctx, rain_kind(ctx));
     if (!path) return LoadOutcome::Cancelled;
+    return load_rain_file(ctx, *path);
+}
+
+LoadOutcome load_rain_file(AppContext& ctx, const std::string& path) {
+    const FileKind kind = rain_kind(ctx);
     ctx.services.setBusy(true);
-    if (FileStatus status = load_rain(*path, ctx.state); !status.ok()) {
+    if (FileStatus status = load_rain(path, ctx.state); !status.ok()) {
         report_load_failure(ctx, status);
         return LoadOutcome::Refused;
     }
-    show_saved_file(ctx, kind, *path);
+    show_saved_file(ctx, kind, path);
     PLUIE_NETTE(ctx.state);
     show_loaded_rain(ctx);
     ctx.state.rainChanged = false;

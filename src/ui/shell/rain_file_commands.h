@@ -3,6 +3,8 @@
 
 #include "ui/platform/load_outcome.h"
 
+#include <string>
+
 namespace kalven {
 
 struct AppContext;
@@ -11,6 +13,9 @@ struct AppContext;
 // net rain are recomputed, the rain-dependent windows close and the raw-rain window opens
 // on it. A refused file leaves everything as it was.
 LoadOutcome load_rain_command(AppContext& ctx);
+
+// The load of CHARGE_PLU once the file is known: also for a file named on the command line.
+LoadOutcome load_rain_file(AppContext& ctx, const std::string& path);
 
 // PLU_SAV: asks for a name, then saves; FICH_PLU follows only a successful save.
 // True when the file was written.

@@ -3,6 +3,7 @@ target_sources(kalven_ui PRIVATE
   shell/about_window.cpp
   shell/catchment_file_commands.cpp
   shell/catchment_files.cpp
+  shell/command_line.cpp
   shell/catchment_menu.cpp
   shell/centred_window.cpp
   shell/change_notifications.cpp

@@ -171,12 +171,12 @@ TEST_F(SettingsFile, BinaryGarbageNeverCrashes) {
 
 TEST(FindSettingsFile, CommandLineThenEnvironmentThenBesideTheProgram) {
     const fs::path exe = "/opt/kalven/bin";
-    EXPECT_EQ(find_settings_file({"kalven", "--ini", "/a/K.INI"}, "/env/K.INI", exe), "/a/K.INI");
-    EXPECT_EQ(find_settings_file({"kalven", "--ini=/b/K.INI"}, std::nullopt, exe), "/b/K.INI");
-    EXPECT_EQ(find_settings_file({"kalven", "--ini"}, "/env/K.INI", exe), "/env/K.INI");
-    EXPECT_EQ(find_settings_file({"kalven"}, "/env/K.INI", exe), "/env/K.INI");
-    EXPECT_EQ(find_settings_file({"kalven"}, "", exe), "/opt/kalven/bin/KALVEN.INI");
-    EXPECT_EQ(find_settings_file({}, std::nullopt, exe), "/opt/kalven/bin/KALVEN.INI");
+    EXPECT_EQ(find_settings_file({"kalven", "--ini", "/a/K.INI"}, "/env/K.INI", exe, {}), "/a/K.INI");
+    EXPECT_EQ(find_settings_file({"kalven", "--ini=/b/K.INI"}, std::nullopt, exe, {}), "/b/K.INI");
+    EXPECT_EQ(find_settings_file({"kalven", "--ini"}, "/env/K.INI", exe, {}), "/env/K.INI");
+    EXPECT_EQ(find_settings_file({"kalven"}, "/env/K.INI", exe, {}), "/env/K.INI");
+    EXPECT_EQ(find_settings_file({"kalven"}, "", exe, {}), "/opt/kalven/bin/KALVEN.INI");
+    EXPECT_EQ(find_settings_file({}, std::nullopt, exe, {}), "/opt/kalven/bin/KALVEN.INI");
 }
 
 }  // namespace

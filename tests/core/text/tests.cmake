@@ -6,4 +6,5 @@ target_sources(kalven_core_tests PRIVATE
   core/text/settings_test.cpp
   core/text/table_contents_test.cpp
   core/text/text_table_test.cpp
+  core/text/user_settings_test.cpp
 )
